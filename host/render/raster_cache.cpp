@@ -1,0 +1,118 @@
+#include "host/render/raster_cache.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "host/render/halo.h"
+#include "host/render/svg_document.h"
+
+namespace kelvane {
+namespace {
+
+/// Each strip parses the SVG again, so a strip has to be worth that.
+constexpr std::int64_t pixelsPerStrip = 120'000;
+
+void drawStroke(const Stroke& stroke, cairo_t* cairo) {
+  setSourceRgb(cairo, stroke.rgb);
+  cairo_set_line_width(cairo, stroke.width);
+  cairo_set_line_cap(cairo, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+  for (const Point& point : stroke.points) cairo_line_to(cairo, point.x, point.y);
+  cairo_stroke(cairo);
+}
+
+}  // namespace
+
+std::int64_t Raster::bytes() const {
+  std::int64_t pixels = 0;
+  for (const Strip& strip : strips) pixels += strip.box.area();
+  constexpr std::int64_t overhead = 4096;  // keeps the list short however small its rasters are
+  return 4 * pixels + 8 * overhead;
+}
+
+const Raster& RasterCache::request(RasterKey key) {
+  auto found = std::find_if(rasters_.begin(), rasters_.end(), [&](const Raster& each) {
+    return each.key.area == key.area && each.key == key;
+  });
+  if (found == rasters_.end()) {
+    found = rasters_.insert(rasters_.begin(), {std::move(key), {}, ++lastSerial_});
+    const RasterKey& wanted = found->key;
+    const bool divisible =
+        std::holds_alternative<const art::Piece*>(wanted.content) && !wanted.halo;
+    const int strips = static_cast<int>(std::clamp<std::int64_t>(
+        wanted.area.area() / pixelsPerStrip, 1, divisible ? workers_.count() : 1));
+    for (int i = 0; i < strips; ++i) found->strips.push_back({{}, wanted.area.strip(i, strips)});
+    unpainted_.push_back(&*found);
+  }
+  rasters_.splice(rasters_.begin(), rasters_, found);
+  found->lastUsed = frame_;
+  return *found;
+}
+
+void RasterCache::finishFrame(std::int64_t budget) {
+  evict(budget);
+  ++frame_;
+
+  using Job = std::pair<const RasterKey*, Raster::Strip*>;
+  std::vector<Job> jobs;
+  std::vector<Job> texts;
+  for (Raster* raster : std::exchange(unpainted_, {})) {
+    for (Raster::Strip& strip : raster->strips) {
+      (std::holds_alternative<TextRun>(raster->key.content) ? texts : jobs)
+          .emplace_back(&raster->key, &strip);
+    }
+  }
+  if (jobs.empty() && texts.empty()) return;
+  // The largest first, so that the threads finish together.
+  std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) {
+    return a.second->box.area() > b.second->box.area();
+  });
+  workers_.run(
+      static_cast<int>(jobs.size()), [&](int i) { paint(*jobs[i].first, *jobs[i].second); },
+      [&] {
+        for (const auto& [key, strip] : texts) paint(*key, *strip);
+      });
+}
+
+void RasterCache::evict(std::int64_t budget) {
+  // A turning thing or a growing line leaves a raster behind on every frame, never to be used
+  // again; these must not push out the views.
+  rasters_.remove_if([this](const Raster& raster) {
+    const auto succeeds = [&](const Raster* next) {
+      return std::holds_alternative<Stroke>(raster.key.content) ||
+             (next->key.content == raster.key.content && !raster.key.matrix.upright());
+    };
+    return raster.lastUsed + 1 == frame_ &&
+           std::any_of(unpainted_.begin(), unpainted_.end(), succeeds);
+  });
+  std::int64_t bytes = 0;
+  for (const Raster& raster : rasters_) bytes += raster.bytes();
+  while (bytes > budget && rasters_.back().lastUsed != frame_) {
+    bytes -= rasters_.back().bytes();
+    rasters_.pop_back();
+  }
+}
+
+void RasterCache::paint(const RasterKey& key, Raster::Strip& strip) {
+  Image image(strip.box.w, strip.box.h);
+  const Matrix view = Matrix::translation(-strip.box.x, -strip.box.y) * key.matrix;
+  if (const auto* piece = std::get_if<const art::Piece*>(&key.content)) {
+    SvgDocument((*piece)->document(view, image.width(), image.height())).render(image);
+  } else {
+    const Cairo cairo = image.cairo();
+    const cairo_matrix_t matrix{view.a, view.b, view.c, view.d, view.e, view.f};
+    cairo_set_matrix(cairo.get(), &matrix);
+    if (const auto* run = std::get_if<TextRun>(&key.content)) typesetter_.draw(*run, cairo.get());
+    if (const auto* stroke = std::get_if<Stroke>(&key.content)) drawStroke(*stroke, cairo.get());
+  }
+  if (key.halo) turnIntoHalo(image, key.halo);
+
+  if (const PixelBox ink = image.inkBox(); ink.area() < strip.box.area() * 7 / 8) {
+    image = image.cut(ink);
+    strip.box = ink.moved(strip.box.x, strip.box.y);
+  }
+  strip.opaque = image.isOpaque();
+  strip.image = std::move(image);
+}
+
+}  // namespace kelvane

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <list>
+#include <vector>
+
+#include "host/render/image.h"
+#include "host/render/typesetter.h"
+#include "host/render/workers.h"
+#include "stage/display_list.h"
+
+namespace kelvane {
+
+/// What a raster shows. Position is no part of it, so a thing that slides is drawn only once.
+struct RasterKey {
+  DrawItem::Content content;
+  /// From the content's coordinates to pixels, without translation.
+  Matrix matrix;
+  /// The pixels wanted, relative to the content's origin.
+  PixelBox area;
+  /// In pixels; 0 for the content itself.
+  double halo = 0;
+
+  bool operator==(const RasterKey&) const = default;
+};
+
+/// Content as pixels. A large one is cut into strips, each drawn by a thread of its own and
+/// trimmed to its ink.
+struct Raster {
+  struct Strip {
+    Image image;
+    PixelBox box;
+    bool opaque = false;
+  };
+
+  RasterKey key;
+  std::vector<Strip> strips;
+  /// Unique, also among rasters that have been dropped.
+  std::uint64_t serial = 0;
+  std::uint64_t lastUsed = 0;
+
+  std::int64_t bytes() const;
+};
+
+/// Turns content into pixels, and keeps what was used most recently.
+class RasterCache {
+ public:
+  explicit RasterCache(Workers& workers) : workers_(workers) {}
+
+  /// The raster is valid until the next frame's finishFrame(), and has pixels from this frame's.
+  const Raster& request(RasterKey key);
+  /// Makes room within `budget` bytes, then draws what has been requested for the first time.
+  void finishFrame(std::int64_t budget);
+
+  Typesetter& typesetter() { return typesetter_; }
+
+ private:
+  void evict(std::int64_t budget);
+  void paint(const RasterKey& key, Raster::Strip& strip);
+
+  Workers& workers_;
+  Typesetter typesetter_;
+  /// The most recently used first.
+  std::list<Raster> rasters_;
+  std::vector<Raster*> unpainted_;
+  std::uint64_t frame_ = 1;
+  std::uint64_t lastSerial_ = 0;
+};
+
+}  // namespace kelvane

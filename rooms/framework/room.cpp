@@ -1,0 +1,1 @@
+#include "rooms/framework/room_host.h"

@@ -1,0 +1,54 @@
+#include "stage/artwork.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "stage/path.h"
+
+namespace kelvane::art {
+
+std::string Piece::document(const Matrix& view, int width, int height) const {
+  char opening[256];
+  std::snprintf(opening, sizeof opening,
+                R"(<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d"><defs>)", width,
+                height);
+  std::string text = opening;
+  for (const std::string_view* definition : definitions) text += *definition;
+  std::snprintf(opening, sizeof opening,
+                R"x(</defs><g transform="matrix(%.7g %.7g %.7g %.7g %.7g %.7g)">)x", view.a, view.b,
+                view.c, view.d, view.e, view.f);
+  return text.append(opening).append(svg).append("</g></svg>");
+}
+
+bool Placement::isOn(int frame) const {
+  return std::any_of(frames.begin(), frames.end(), [frame](const FrameRange& range) {
+    return frame >= range.first && frame <= range.last;
+  });
+}
+
+const Pose& Placement::poseOn(int frame) const {
+  return poses[std::clamp(frame - firstPose, 0, static_cast<int>(poses.size()) - 1)];
+}
+
+int Symbol::frameOf(std::string_view label) const {
+  for (const Label& each : labels) {
+    if (each.name == label) return each.frame;
+  }
+  return 0;
+}
+
+bool Symbol::everHolds(std::string_view path) const {
+  const std::string_view name = takeName(path);
+  return std::any_of(placements.begin(), placements.end(), [&](const Placement& child) {
+    return child.name == name && (path.empty() || (child.symbol && child.symbol->everHolds(path)));
+  });
+}
+
+const Symbol* Book::find(std::string_view idOrClass) const {
+  for (const Symbol* symbol : symbols) {
+    if (symbol->id == idOrClass || symbol->className == idOrClass) return symbol;
+  }
+  return nullptr;
+}
+
+}  // namespace kelvane::art

@@ -1,0 +1,74 @@
+#include "host/files/data_folder.h"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "host/common/json_files.h"
+#include "tests/support/temp_folder.h"
+
+namespace kelvane::test {
+namespace {
+
+using testing::HasSubstr;
+
+class DataFolderTest : public testing::Test {
+ protected:
+  TempFolder folder;
+  std::ostringstream errors;
+  DataFolder data{folder.path(), errors};
+};
+
+TEST_F(DataFolderTest, GivesBackWhatWasStoredInAFolderThatItMakes) {
+  const StoredValues values{{"strloc", 7.0}, {"loc1", "日本語"}, {"half", 0.5}};
+  DataFolder(folder.path() / "new/deeper", errors).save("Kelvane", values);
+  EXPECT_EQ(DataFolder(folder.path() / "new/deeper", errors).load("Kelvane"), values);
+  EXPECT_TRUE(data.load("Kelvane").empty());
+  EXPECT_EQ(errors.str(), "");
+}
+
+TEST_F(DataFolderTest, SetsEveryUnreadableFileAsideUntouched) {
+  const std::string broken[] = {R"({"strloc": 7)", "", "[1]", std::string("\xff\0\x01", 3),
+                                "{}" + std::string(2 << 20, ' ')};
+  int count = 0;
+  for (const std::string& text : broken) {
+    folder.write("Kelvane.json", text);
+    EXPECT_TRUE(data.load("Kelvane").empty());
+    data.save("Kelvane", {{"strloc", 2.0}});
+    const std::string aside =
+        "Kelvane.json.unreadable" + (++count > 1 ? '-' + std::to_string(count) : "");
+    EXPECT_TRUE(folder.read(aside) == text) << aside;
+    EXPECT_THAT(errors.str(), HasSubstr(aside));
+  }
+}
+
+TEST_F(DataFolderTest, ReportsAFailedWriteAndKeepsTheOldRecord) {
+  data.save("Kelvane", {{"strloc", 2.0}});
+  std::filesystem::create_symlink("/dev/full", folder.path() / "Kelvane.json.new");
+  data.save("Kelvane", {{"strloc", 3.0}});
+  EXPECT_THAT(errors.str(), HasSubstr("was not written: No space left"));
+  EXPECT_EQ(data.load("Kelvane"), (StoredValues{{"strloc", 2.0}}));
+}
+
+TEST_F(DataFolderTest, BadSettingsAreNamedAndGiveTheDefaults) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"{\n\"link.developer\": secret}", "line 2 is not valid JSON"},
+      {"[]", "not a JSON object"},
+      {R"({"link.developer": 1e999})", "too large"},
+      {R"({"link.developer": 3})", R"("link.developer" is not a text)"},
+      {R"({"link.developer": "https://a.example", "link.typo": ""})", R"(no setting "link.typo")"},
+      {R"({"link.developer": "file:///secret"})", "not an http or https address"},
+      {R"({"link.developer": "https://a.example -secret"})", "not an http or https address"}};
+  for (const auto& [text, message] : cases) {
+    folder.write("settings.json", text);
+    errors.str("");
+    EXPECT_EQ(data.settings(), defaultSettings());
+    EXPECT_THAT(errors.str(), HasSubstr(message));
+    EXPECT_THAT(errors.str(), Not(HasSubstr("secret")));
+  }
+  folder.write("settings.json", "// mine\n{\"link.developer\": \"https://a.example/?b=c\"}");
+  EXPECT_EQ(data.settings().at("link.developer"), "https://a.example/?b=c");
+}
+
+}  // namespace
+}  // namespace kelvane::test

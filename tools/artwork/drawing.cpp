@@ -1,0 +1,148 @@
+#include "tools/artwork/drawing.h"
+
+#include <algorithm>
+
+#include "tools/artwork/lettering.h"
+#include "tools/artwork/measure.h"
+#include "tools/artwork/values.h"
+
+namespace kelvane::artwork {
+namespace {
+
+Style attributesOf(Node node) {
+  Style attributes;
+  for (const pugi::xml_attribute attribute : node.attributes()) {
+    const std::string name = attribute.name();
+    if (name.starts_with("data-") && name != "data-crop") continue;
+    if (name == "id" || name == "class" || name.starts_with("font-") || name == "text-anchor")
+      continue;
+    attributes[name] = attribute.value();
+  }
+  return attributes;
+}
+
+std::string openTag(std::string_view tag, const Style& attributes) {
+  std::string text = '<' + std::string(tag);
+  for (const auto& [name, value] : attributes) {
+    text += ' ' + name + "=\"";
+    for (const std::string& word : split(value, " \t\n")) text += word + ' ';
+    if (text.back() == ' ') text.pop_back();
+    text += '"';
+  }
+  return text;
+}
+
+/// `opacity` makes a renderer paint a layer of its own; on a single shape this looks the same.
+void foldOpacity(Style& attributes) {
+  const auto opacity = attributes.extract("opacity");
+  if (!opacity) return;
+  for (const char* name : {"fill-opacity", "stroke-opacity"}) {
+    const double own = attributes.contains(name) ? readNumber(attributes[name]) : 1;
+    attributes[name] = format(own * readNumber(opacity.mapped()));
+  }
+}
+
+std::string keyOf(const Rect& r) {
+  return "x=\"" + format(r.x) + "\" y=\"" + format(r.y) + "\" width=\"" + format(r.w) +
+         "\" height=\"" + format(r.h) + '"';
+}
+
+}  // namespace
+
+void Draughtsman::draw(Node node, bool bare, const Matrix& matrix, const Style& style,
+                       Drawing& drawing) {
+  Style around = style;
+  for (const auto& [name, value] : style) {
+    if (value.starts_with("url(#")) drawing.references.insert(value.substr(5, value.size() - 6));
+  }
+  if (matrix != Matrix{}) around["transform"] = format(matrix);
+  Style attributes = attributesOf(node);
+  if (bare) {
+    for (const char* name : {"transform", "opacity", "data-crop"}) attributes.erase(name);
+  }
+  if (!around.empty()) drawing.svg += openTag("g", around) + '>';
+  write(node, std::move(attributes), drawing);
+  if (!around.empty()) drawing.svg += "</g>";
+}
+
+void Draughtsman::write(Node node, Style attributes, Drawing& drawing) {
+  for (std::string& id : referencesOf(node)) drawing.references.insert(std::move(id));
+  std::string_view tag = is(node, "symbol") ? "g" : node.name();
+  at(node, [&] {
+    if (attributes.contains("transform")) readTransform(attributes["transform"]);
+    if (const auto crop = attributes.extract("data-crop")) {
+      attributes["clip-path"] = "url(#" + clipPathFor(readRect(crop.mapped()), drawing) + ')';
+    }
+    if (tag == "text") {
+      tag = "path";
+      for (const char* name : {"x", "y", "letter-spacing"}) attributes.erase(name);
+      attributes["d"] = outlineOf(node);
+    }
+    if (tag != "g" && tag != "use") foldOpacity(attributes);
+  });
+  if (is(node, "symbol")) {
+    for (const char* name : {"viewBox", "overflow"}) attributes.erase(name);
+  }
+
+  drawing.svg += openTag(tag, attributes);
+  const std::vector<Node> children = elementsOf(node);
+  drawing.svg += children.empty() ? "/>" : ">";
+  for (const Node child : children) {
+    if (!is(child, "defs")) write(child, attributesOf(child), drawing);
+  }
+  if (!children.empty()) drawing.svg.append("</").append(tag).append(">");
+}
+
+void Draughtsman::clip(Drawing& drawing, const Rect& crop) {
+  drawing.svg = "<g clip-path=\"url(#" + clipPathFor(crop, drawing) + ")\">" + drawing.svg + "</g>";
+}
+
+std::string Draughtsman::clipPathFor(const Rect& crop, Drawing& drawing) {
+  const auto [entry, isNew] =
+      clipIds_.emplace(keyOf(crop), "_crop" + std::to_string(clipIds_.size()));
+  const std::string& id = entry->second;
+  if (isNew) {
+    Definition& definition = definitions_[id];
+    definition.drawing.svg = "<clipPath id=\"" + id + "\"><rect " + entry->first + "/></clipPath>";
+    definition.text = definition.drawing.svg;
+  }
+  drawing.references.insert(id);
+  return id;
+}
+
+const Draughtsman::Definition& Draughtsman::definitionOf(const std::string& id) {
+  const auto [entry, isNew] = definitions_.try_emplace(id);
+  if (isNew) {
+    const Node node = source_.byId(id);
+    Style attributes = attributesOf(node);
+    attributes["id"] = id;
+    write(node, std::move(attributes), entry->second.drawing);
+    entry->second.text = entry->second.drawing.svg;
+  }
+  return entry->second;
+}
+
+void Draughtsman::gather(const std::set<std::string>& ids,
+                         std::vector<const std::string_view*>& all) {
+  for (const std::string& id : ids) {
+    const Definition& definition = definitionOf(id);
+    if (std::find(all.begin(), all.end(), &definition.text) != all.end()) continue;
+    all.push_back(&definition.text);
+    gather(definition.drawing.references, all);
+  }
+}
+
+const art::Piece* Draughtsman::finish(const Drawing& drawing, std::optional<Rect> crop,
+                                      Node blame) {
+  const auto [entry, isNew] = pieces_.try_emplace({drawing.svg, crop ? keyOf(*crop) : ""});
+  art::Piece& piece = entry->second;
+  if (isNew) {
+    gather(drawing.references, definitionLists_.emplace_back());
+    piece.svg = entry->first.first;
+    piece.definitions = definitionLists_.back();
+    piece.box = at(blame, [&] { return measure(piece, crop); });
+  }
+  return piece.box.empty() ? nullptr : &piece;
+}
+
+}  // namespace kelvane::artwork

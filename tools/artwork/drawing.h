@@ -1,0 +1,53 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <set>
+#include <string>
+
+#include "stage/artwork.h"
+#include "tools/artwork/source.h"
+
+namespace kelvane::artwork {
+
+/// Presentation attributes by name.
+using Style = std::map<std::string, std::string>;
+
+/// Plain SVG text and the ids that it refers to.
+struct Drawing {
+  std::string svg;
+  std::set<std::string> references;
+};
+
+/// Writes plain drawing out as SVG that any renderer reads, and makes measured pieces of it.
+class Draughtsman {
+ public:
+  explicit Draughtsman(const Source& source) : source_(source) {}
+
+  /// Adds `node`, less its own transform and opacity if `bare`, as it looks under `matrix` and
+  /// `style`.
+  void draw(Node node, bool bare, const Matrix& matrix, const Style& style, Drawing& drawing);
+  /// Cuts the drawing off at `crop`, also when it is turned.
+  void clip(Drawing& drawing, const Rect& crop);
+  /// Null if it draws nothing. Equal drawings share a piece.
+  const art::Piece* finish(const Drawing& drawing, std::optional<Rect> crop, Node blame);
+
+ private:
+  struct Definition {
+    Drawing drawing;
+    std::string_view text;
+  };
+
+  void write(Node node, Style attributes, Drawing& drawing);
+  std::string clipPathFor(const Rect& crop, Drawing& drawing);
+  const Definition& definitionOf(const std::string& id);
+  void gather(const std::set<std::string>& ids, std::vector<const std::string_view*>& all);
+
+  const Source& source_;
+  std::map<std::string, Definition> definitions_;
+  std::map<std::string, std::string> clipIds_;
+  std::map<std::pair<std::string, std::string>, art::Piece> pieces_;
+  std::deque<std::vector<const std::string_view*>> definitionLists_;
+};
+
+}  // namespace kelvane::artwork
