@@ -1,13 +1,17 @@
 #include "shell/game.h"
 
+#include "rooms/rooms.h"
+#include "shell/mainclass.h"
+
 namespace kelvane {
 
 void startGame(Stage& stage) {
-  stage.setRoot(std::make_shared<Clip>(), *stage.findSymbol("Mainclass"));
+  Mainclass::start(stage, makeRoom);
 }
 
-Clip* roomInPlay(Stage&) {
-  return nullptr;
+Clip* roomInPlay(Stage& stage) {
+  auto* shell = dynamic_cast<Mainclass*>(&stage.root());
+  return shell ? shell->roomScreen.bgClip() : nullptr;
 }
 
 }  // namespace kelvane

@@ -1,0 +1,78 @@
+#include "shell_session.h"
+
+#include "shell/mainclass.h"
+
+namespace kelvane::content {
+extern const art::Book shelltestBook;
+}
+
+namespace kelvane::test {
+namespace {
+
+class SmallRoom : public Clip {
+ public:
+  SmallRoom(int number, RoomHost& shell) : room_(number), shell_(shell) {}
+
+ private:
+  void created() override {
+    after(200, [this] {
+      shell_.showOphide(false);
+      shell_.startClock(room_);
+    });
+    child("step").wire("step", [this] { shell_.interAdFun(); });
+    // Like a door that has to swing open first.
+    child("exit").wire("exit", [this] { after(300, [this] { end(); }); });
+  }
+
+  void end() {
+    shell_.hideOptions();
+    if (room_ < 9) shell_.incFunc();
+    shell_.scoreFunc(room_);
+    shell_.stopClock(room_);
+    after(500, [this] { shell_.showScreen(room_ < 9 ? "escapepage" : "scorepage"); });
+  }
+
+  int room_;
+  RoomHost& shell_;
+};
+
+void startWithSmallRooms(Stage& stage) {
+  Mainclass::start(stage, [](std::string_view className, RoomHost& shell) {
+    return std::make_shared<SmallRoom>(className.back() - '0', shell);
+  });
+}
+
+}  // namespace
+
+ShellSession::ShellSession(const std::filesystem::path& data)
+    : Session({.data = data, .book = &content::shelltestBook, .start = startWithSmallRooms}) {}
+
+void ShellSession::enter(int room) {
+  const std::string tile = numbered("levl", room);
+  while (!object(tile).inView()) {
+    run(object(tile).box().x > 0 ? "tap prevlevel; wait 1000" : "tap nextlevel; wait 1000");
+  }
+  run("tap " + tile + "; wait 200");
+}
+
+void ShellSession::finishAfter(int seconds) {
+  driver.wait(seconds * 1000.0);
+  run("tap exit; wait 800");
+}
+
+void ShellSession::play(int room, int seconds) {
+  enter(room);
+  finishAfter(seconds);
+}
+
+void ShellSession::chooseLanguage(int index) {
+  run("tap combobox; tap " + numbered("lb", index) + ".txt");
+}
+
+std::vector<std::string> ShellSession::lines(std::string_view start) {
+  std::vector<std::string> found = host.takeLog();
+  std::erase_if(found, [start](const std::string& line) { return !line.starts_with(start); });
+  return found;
+}
+
+}  // namespace kelvane::test
