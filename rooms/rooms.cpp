@@ -1,9 +1,30 @@
 #include "rooms/rooms.h"
 
-namespace kelvane {
+#include <map>
 
-std::shared_ptr<Clip> makeRoom(std::string_view, RoomHost&) {
-  return nullptr;
+#include "puzzles/puzzles.h"
+#include "rooms/room9/level9.h"
+
+namespace kelvane {
+namespace {
+
+template <class Level>
+std::shared_ptr<Room> make(RoomHost& shell) {
+  return std::make_shared<Level>(shell);
+}
+
+const std::map<std::string_view, std::shared_ptr<Room> (*)(RoomHost&)> levels = {
+    {"level9", make<level9>},
+};
+
+}  // namespace
+
+std::shared_ptr<Clip> makeRoom(std::string_view className, RoomHost& shell) {
+  const auto level = levels.find(className);
+  if (level == levels.end()) return nullptr;
+  const std::shared_ptr<Room> room = level->second(shell);
+  puzzles::bindAll(*room);
+  return room;
 }
 
 }  // namespace kelvane

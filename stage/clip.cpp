@@ -203,7 +203,7 @@ void Clip::runScripts() {
     if (Clip* clip = child->asClip(); clip && stillShown()) clip->runScripts();
   }
   for (size_t i = 0; i < scripts_.size() && stillShown(); ++i) {
-    if (scripts_[i].first == frame_) Action(scripts_[i].second)();
+    if (scripts_[i].first == frame_ || scripts_[i].first == anyFrame) Action(scripts_[i].second)();
   }
 }
 

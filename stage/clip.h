@@ -40,6 +40,7 @@ class Clip : public Object {
   bool playing() const { return playing_; }
   /// Runs each time the clip comes to `frame`, after the first scripts of new children.
   void onFrame(int frame, Action script);
+  void onEveryFrame(Action script) { scripts_.emplace_back(anyFrame, std::move(script)); }
 
   // Children
 
@@ -88,6 +89,8 @@ class Clip : public Object {
  private:
   friend class Object;
   friend class Stage;
+
+  static constexpr int anyFrame = -1;
 
   struct Binding {
     Factory factory;

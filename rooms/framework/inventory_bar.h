@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <set>
+#include <vector>
+
+#include "rooms/framework/variant.h"
+#include "stage/clip.h"
+
+namespace kelvane {
+
+/// The slots `pos<i>`, the item icons `obj<N>` and the paging arrows. The items lie in the first
+/// slots, in the order in which they came.
+class InventoryBar {
+ public:
+  InventoryBar(Clip& room, const RoomPlan& plan) : room_(room), plan_(plan) {}
+
+  /// Notes the slots' home positions and wires the arrows.
+  void prepare();
+  /// From now on a press on an icon calls `select` with its item.
+  void start(const std::function<void(int)>& select);
+
+  const std::vector<int>& items() const { return items_; }
+  bool has(int item) const;
+  /// Does nothing if the item is in the bar, as a stack's second piece finds it, or has left it.
+  void add(int item);
+  /// For good. Does nothing unless the item is in the bar.
+  void remove(int item);
+
+  Clip& icon(int item) const { return bar().child("obj", item); }
+  /// Brings back an icon that was hidden for a while, unless its item has left meanwhile.
+  void showIcon(int item) const;
+  /// On the icon and its slot, and on nothing else.
+  void glow(int item) const;
+  /// Takes every glow away.
+  void fillnull() const;
+  /// With its arrows.
+  void hide() const;
+
+ private:
+  Clip& bar() const { return room_.child(plan_.variant.names.bar); }
+  int slotCount() const { return static_cast<int>(homes_.size()); }
+  int countBeyondPage() const;
+  void turnPage(int by);
+  void layOut() const;
+  void updateNextArrow(bool pickedUp);
+  void setNextArrow(bool on, double offAlpha);
+  void setArrow(std::string_view arrow, std::string_view blocker, bool on, double offAlpha) const;
+
+  Clip& room_;
+  const RoomPlan& plan_;
+  std::vector<Point> homes_;
+  std::vector<int> items_;
+  std::set<int> gone_;
+  int page_ = 0;
+  bool nextIsOn_ = false;
+};
+
+}  // namespace kelvane
