@@ -1,0 +1,29 @@
+#include "puzzles/cycle_locks.h"
+
+#include "tests/player/tricks.h"
+
+namespace kelvane::test {
+namespace {
+
+void dial(Player& player, const Ref<Clip>& lock, const puzzles::CycleLockRow& row) {
+  player.wait(300);
+  for (int k = 1; k <= row.pieces.count; ++k) {
+    // The first piece always turns: an answer that was refused has to be set again.
+    for (int presses = 0; lock && presses <= row.frames; ++presses) {
+      Clip& piece = lock->child(row.pieces.prefix, k);
+      if (piece.frame() == row.answer[k - 1] && (k > 1 || presses > 0)) break;
+      player.tap(piece);
+    }
+  }
+}
+
+const bool taught = [] {
+  for (const puzzles::CycleLockRow& row : puzzles::cycleLocks()) {
+    teach({.name = std::string(row.name),
+           .play = [&row](Player& player, Ref<Clip> lock) { dial(player, lock, row); }});
+  }
+  return true;
+}();
+
+}  // namespace
+}  // namespace kelvane::test
