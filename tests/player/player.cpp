@@ -46,7 +46,7 @@ void Player::enter(int number) {
 }
 
 bool Player::playUntil(const std::function<bool()>& done) {
-  for (int i = 0; i < patience && room(); ++i) {
+  for (int i = 0; i < patience && room() && session.host.faults().empty(); ++i) {
     if (done()) return true;
     move();
     wait(pauseMs);

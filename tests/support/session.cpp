@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 #include <utility>
 
 #include "content/content.h"
@@ -31,7 +32,8 @@ Session::Session(const Options& options)
 }
 
 Session::~Session() {
-  for (const std::string& fault : takeFaults()) ADD_FAILURE() << fault;
+  const std::vector<std::string> faults = takeFaults();
+  for (const std::string& fault : std::set(faults.begin(), faults.end())) ADD_FAILURE() << fault;
 }
 
 void Session::runLine(std::string_view line) {
@@ -48,10 +50,12 @@ void Session::run(std::string_view script) {
   }
 }
 
-void Session::runFile(std::string_view name, std::string_view until) {
+void Session::runFile(std::string_view name, std::string_view until, std::string_view from) {
   std::ifstream file(std::filesystem::path(KELVANE_SOURCE_DIR) / "tests/playthroughs" / name);
   if (!file) throw Driver::Failure("there is no playthrough " + std::string(name));
   for (std::string line; std::getline(file, line);) {
+    if (line.find(from) == line.npos) continue;
+    from = {};
     if (!until.empty() && line.find(until) != line.npos) return;
     runLine(line);
   }

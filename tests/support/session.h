@@ -31,8 +31,9 @@ class Session {
 
   /// Driver commands, parted by line ends or semicolons.
   void run(std::string_view script);
-  /// A script of tests/playthroughs. With `until`, stops before the first line that holds it.
-  void runFile(std::string_view name, std::string_view until = {});
+  /// A script of tests/playthroughs. With `from`, begins at the first line that holds it; with
+  /// `until`, stops before the next line that holds that.
+  void runFile(std::string_view name, std::string_view until = {}, std::string_view from = {});
 
   Object& object(std::string_view path) const { return driver.object(path); }
   Clip& clip(std::string_view path) const;

@@ -17,13 +17,7 @@ void dial(Player& player, const Ref<Clip>& lock, const puzzles::CycleLockRow& ro
   }
 }
 
-const bool taught = [] {
-  for (const puzzles::CycleLockRow& row : puzzles::cycleLocks()) {
-    teach({.name = std::string(row.name),
-           .play = [&row](Player& player, Ref<Clip> lock) { dial(player, lock, row); }});
-  }
-  return true;
-}();
+const bool taught = teachRows(puzzles::cycleLocks, dial);
 
 }  // namespace
 }  // namespace kelvane::test

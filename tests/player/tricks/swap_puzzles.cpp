@@ -53,13 +53,7 @@ void sortTiles(Player& player, const Ref<Clip>& board, const SwapRow& row) {
   }
 }
 
-const bool taught = [] {
-  for (const SwapRow& row : puzzles::swapPuzzles()) {
-    teach({.name = std::string(row.name),
-           .play = [&row](Player& player, Ref<Clip> board) { sortTiles(player, board, row); }});
-  }
-  return true;
-}();
+const bool taught = teachRows(puzzles::swapPuzzles, sortTiles);
 
 }  // namespace
 }  // namespace kelvane::test

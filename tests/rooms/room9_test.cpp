@@ -1,0 +1,55 @@
+#include <gmock/gmock.h>
+
+#include "tests/player/room_session.h"
+
+namespace kelvane::test {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+void type(Session& game, std::string_view digits) {
+  for (const char digit : digits) game.run(std::string("tap bgClip.g") + digit);
+}
+
+TEST(Room9, TheLaptopTakesItsCodeOnlyOnceTheTelevisionHasShownIt) {
+  RoomSession game(9);
+  game.run("tap bgClip.hit6; tap hita3; tap hita4");
+  type(game, "5248173");
+  EXPECT_EQ(game.text("letter_txt"), "52481");
+  EXPECT_EQ(game.view(), "s12");
+  game.run("tap clr");
+  EXPECT_EQ(game.text("letter_txt"), "");
+
+  ASSERT_TRUE(game.player.playUntil([&] { return game.isSet("ph2") && game.view() == "s12"; }));
+  type(game, "5248");
+  EXPECT_EQ(game.view(), "s11");
+  EXPECT_TRUE(game.reaches("symbols"));
+  EXPECT_FALSE(game.reaches("hita4"));
+}
+
+TEST(Room9, TheWideViewShowsWhatWasOpenedAndTaken) {
+  RoomSession game(9);
+  game.run("tap bgClip.hit1; tap backbtn; tap bgClip.hit2; tap hita1; wait 300");
+  game.run("tap z1; tap z2; tap z2; wait 300; tap backbtn");
+  EXPECT_TRUE(game.object("cupboard.object1").shown());
+  EXPECT_FALSE(game.object("cupboard.object1").isTarget());
+  game.run("tap bgClip.hit2; tap object1; tap backbtn");
+  EXPECT_FALSE(game.object("cupboard.object1").shown());
+}
+
+TEST(Room9, TheBookStartsOverUntilItIsSolvedAndLeavesOnceItIsEmpty) {
+  constexpr int book = 5;
+  RoomSession game(9);
+  game.run("tap bgClip.hit6; tap object5; tap obj5; wait 500; tap green1; wait 300; tap z1");
+  game.run("tap close4; wait 500; expect books frame 1");
+
+  ASSERT_TRUE(game.player.reach("object9"));
+  game.run("tap close4; wait 500; expect obj5 frame 2; tap obj5; wait 500; tap object9");
+  EXPECT_THAT(game.items(), Contains(book));
+  game.run("tap close4");
+  EXPECT_THAT(game.items(), Not(Contains(book)));
+}
+
+}  // namespace
+}  // namespace kelvane::test
