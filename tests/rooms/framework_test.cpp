@@ -87,7 +87,7 @@ class Framework : public testing::TestWithParam<char> {
   }
 
   void SetUp() override {
-    EXPECT_TRUE(shell.ophide);
+    EXPECT_EQ(shell.ophide, variant.startMs > 0);
     game.run("wait 200");
   }
 
@@ -178,9 +178,8 @@ TEST_P(Framework, AnItemSpentInItsOwnPanelNeverComesBackNorTakesAnothersSlot) {
     SCOPED_TRACE(pause);
     NotingShell otherShell;
     const auto other = std::make_shared<TestRoom>(otherShell, variant);
-    Session again({.book = &content::roomtestBook, .start = [&](Stage& stage) {
-                     stage.setRoot(other, room->symbol());
-                   }});
+    Session again({.book = &content::roomtestBook,
+                   .start = [&](Stage& stage) { stage.setRoot(other, room->symbol()); }});
     again.run("wait 200; tap object2; tap object3; tap obj2; wait 500; tap riddle; " + pause);
     const Point close = again.driver.pointOf("close");
     again.driver.tap(close);
