@@ -2,6 +2,7 @@
 
 #include "shell/game.h"
 #include "shell_session.h"
+#include "stage/hit_map.h"
 
 namespace kelvane::test {
 namespace {
@@ -37,6 +38,29 @@ TEST(Screens, LeadFromTheTitleThroughTheLastRoomAndBack) {
   game.play(9, 1);
   game.run("tap rateLater; tap nextbtnn1; tap Again_btn");
   EXPECT_EQ(game.screen(), "playPage");
+}
+
+TEST(Screens, HaveTargetsThatAFingerCanHitAndNoneUnderTheBanner) {
+  ShellSession game;
+  game.toTitle();
+  const Rect banner = game.object("banner").box();
+  tour(game, [&](const std::string& screen) {
+    for (const Object* target : HitMap(game.stage.root()).targets()) {
+      const Rect box = target->box();
+      EXPECT_GE(std::min(box.w, box.h), 72) << screen << ": " << target->path();
+      EXPECT_FALSE(box.intersects(banner)) << screen << ": " << target->path();
+    }
+  });
+}
+
+TEST(Screens, StandStillButForTheArrowsOfTheGamesPanel) {
+  ShellSession game;
+  game.toTitle();
+  tour(game, [&](const std::string& screen) {
+    const DisplayList before = game.stage.displayList();
+    game.run("wait 300");
+    EXPECT_EQ(game.stage.displayList() == before, !screen.starts_with("games")) << screen;
+  });
 }
 
 TEST(LevelSelect, TurnsOnePageAtATimeAndRemembersIt) {

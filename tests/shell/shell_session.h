@@ -7,6 +7,7 @@ namespace kelvane::test {
 
 /// The shell, with a small room in place of each of the nine. The room starts 200 ms after it is
 /// entered; a press on its `step` asks for an advert, and one on its `exit` ends it as rooms do.
+/// `score` ends it without leaving the screen, and `more` opens the more-games panel.
 class ShellSession : public Session {
  public:
   /// Starts at the preloader.
@@ -27,5 +28,9 @@ class ShellSession : public Session {
   /// The trace lines since the last look that begin with `start`.
   std::vector<std::string> lines(std::string_view start);
 };
+
+/// Calls `look` with a name for each screen, panel and dialog that follows the title, while it is
+/// shown. Starts at the title.
+void tour(ShellSession& game, const std::function<void(const std::string&)>& look);
 
 }  // namespace kelvane::test
