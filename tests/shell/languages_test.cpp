@@ -58,6 +58,15 @@ TEST(LanguageChooser, FollowsTheMouseAndIgnoresAPressOnAFlag) {
   game.run("move 640 700; expect langbox visible false");
 }
 
+TEST(LanguageChooser, WorksForAFingerThatNeverHovers) {
+  ShellSession game;
+  game.toTitle();
+  game.run("down 1100 50; up 1100 50; down 1170 148; up 1170 148");
+  EXPECT_EQ(game.text("combobox.txt"), "Deutsche");
+  game.run("down 1100 50; up 1100 50; expect langbox visible true");
+  game.run("down 640 700; up 640 700; expect langbox visible false");
+}
+
 class EveryLanguage : public testing::TestWithParam<int> {};
 
 TEST_P(EveryLanguage, HasEveryTextWholeAndLegible) {
