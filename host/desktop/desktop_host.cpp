@@ -13,11 +13,11 @@
 
 namespace kelvane {
 
-DesktopHost::DesktopHost(const std::filesystem::path& dataFolder, bool verbose)
-    : data_(dataFolder), settings_(data_.settings()), verbose_(verbose) {}
+DesktopHost::DesktopHost(const std::filesystem::path& dataFolder, unsigned seed, bool verbose)
+    : data_(dataFolder), settings_(data_.settings()), chance_(seed), verbose_(verbose) {}
 
 void DesktopHost::trace(std::string_view line) {
-  if (verbose_ || line.starts_with("fault:")) std::cerr << line << '\n';
+  if (verbose_ || line.starts_with("fault:")) std::cerr << std::string(line) + '\n';
 }
 
 double DesktopHost::random() {

@@ -11,7 +11,7 @@ namespace kelvane {
 class DesktopHost : public Host {
  public:
   /// Without `verbose`, only the trace's fault lines are printed.
-  DesktopHost(const std::filesystem::path& dataFolder, bool verbose);
+  DesktopHost(const std::filesystem::path& dataFolder, unsigned seed, bool verbose);
 
   bool exitRequested() const { return exitRequested_; }
 
@@ -33,7 +33,7 @@ class DesktopHost : public Host {
   DataFolder data_;
   Settings settings_;
   MusicPlayer music_;
-  std::mt19937 chance_{std::random_device()()};
+  std::mt19937 chance_;
   bool verbose_;
   bool exitRequested_ = false;
 };

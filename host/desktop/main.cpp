@@ -30,7 +30,7 @@ void run(Window& window, DesktopHost& host) {
   while (!host.exitRequested()) {
     const Time frameStart = clock();
     stage.advanceTo(frameStart);
-    window.show(stage.displayList());
+    if (window.show(stage.displayList())) host.trace("window: picture");
     window.setHandCursor(stage.showsHandCursor());
 
     // Sleep until there is input or something to do, and while things move for one refresh.
@@ -44,6 +44,8 @@ void run(Window& window, DesktopHost& host) {
       if (needsRepainting(event)) window.invalidate();
       stage.advanceTo(clock());
       input.handle(event);
+      // Lets whoever plays the window from outside keep in step, however busy the machine is.
+      if (event.type == SDL_MOUSEBUTTONUP || event.type == SDL_KEYUP) host.trace("window: released");
     }
   }
 }
@@ -55,9 +57,11 @@ int main(int argc, char** argv) {
   bool windowed = false;
   bool verbose = false;
   std::filesystem::path data = kelvane::DataFolder::standardPath();
+  unsigned seed = std::random_device()();
   CLI::App app("Kelvane: nine rooms, and a way out of each.", "kelvane");
   app.add_flag("--windowed", windowed, "Play in a window instead of full screen");
   app.add_option("--data", data, "The folder of the record and the settings")->option_text("DIR");
+  app.add_option("--seed", seed, "The seed of all chance, as for kelvane-drive")->option_text("N");
   app.add_flag("--trace", verbose, "Print the game's trace on standard error");
   app.set_version_flag("--version", "Kelvane " KELVANE_VERSION);
   CLI11_PARSE(app, argc, argv);
@@ -67,7 +71,7 @@ int main(int argc, char** argv) {
 
   try {
     kelvane::Window window(!windowed);
-    kelvane::DesktopHost host(data, verbose);
+    kelvane::DesktopHost host(data, seed, verbose);
     kelvane::run(window, host);
   } catch (const std::exception& error) {
     std::cerr << "kelvane: " << error.what() << '\n';

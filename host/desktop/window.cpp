@@ -45,9 +45,9 @@ Window::~Window() {
   SDL_Quit();
 }
 
-void Window::show(const DisplayList& list) {
+bool Window::show(const DisplayList& list) {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  if (!surface) return;
+  if (!surface) return false;
   const Uint32 format = surface->format->format;
   const bool direct = format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
   const Image own(static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h,
@@ -55,13 +55,14 @@ void Window::show(const DisplayList& list) {
   if (!direct && spareCanvas_.box() != own.box()) spareCanvas_ = Image(surface->w, surface->h);
 
   const PixelBox changed = renderer_.draw(list, direct ? own : spareCanvas_);
-  if (changed.empty()) return;
+  if (changed.empty()) return false;
   if (!direct) {
     SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, spareCanvas_.row(0),
                       surface->w * 4, format, surface->pixels, surface->pitch);
   }
   const SDL_Rect rect{changed.x, changed.y, changed.w, changed.h};
   SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
+  return true;
 }
 
 void Window::setHandCursor(bool hand) {

@@ -15,8 +15,8 @@ class Window {
   Window& operator=(const Window&) = delete;
   ~Window();
 
-  /// Touches the screen only where the picture has changed.
-  void show(const DisplayList& list);
+  /// Touches the screen only where the picture has changed, and tells whether it has.
+  bool show(const DisplayList& list);
   /// The system has lost or resized the picture.
   void invalidate() { renderer_.invalidate(); }
   void setHandCursor(bool hand);

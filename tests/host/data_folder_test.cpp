@@ -1,7 +1,11 @@
 #include "host/files/data_folder.h"
 
 #include <gmock/gmock.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <sstream>
 
 #include "host/common/json_files.h"
@@ -48,6 +52,32 @@ TEST_F(DataFolderTest, ReportsAFailedWriteAndKeepsTheOldRecord) {
   data.save("Kelvane", {{"strloc", 3.0}});
   EXPECT_THAT(errors.str(), HasSubstr("was not written: No space left"));
   EXPECT_EQ(data.load("Kelvane"), (StoredValues{{"strloc", 2.0}}));
+}
+
+TEST_F(DataFolderTest, AKillWhileStoringLeavesTheOldRecordOrTheNew) {
+  // Of different lengths, so that one written over the other would show.
+  const StoredValues records[] = {{{"strloc", 1.0}}, {{"loc1", std::string(20'000, 'x')}}};
+  data.save("Kelvane", records[0]);
+  for (int round = 0; round < 1000; ++round) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      close(ready[1]);
+      for (int i = round;; ++i) data.save("Kelvane", records[i % 2]);
+    }
+    close(ready[1]);
+    char nothing;
+    EXPECT_EQ(read(ready[0], &nothing, 1), 0);
+    close(ready[0]);
+    usleep(round * 2);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    const StoredValues found = data.load("Kelvane");
+    ASSERT_TRUE(found == records[0] || found == records[1]) << round << ": " << errors.str();
+  }
 }
 
 TEST_F(DataFolderTest, BadSettingsAreNamedAndGiveTheDefaults) {

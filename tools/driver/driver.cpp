@@ -126,7 +126,9 @@ Json Driver::execute(std::string_view command, std::string_view rest) {
     if (!rest.empty() || ms < 0 || ms > longestWait) usage("wait MS, with MS from 0 to 1e10");
     wait(ms);
   } else if (command == "tap") {
-    tap(isOneWord(rest) ? pointOf(rest) : readPoint(rest, "tap X Y, or tap PATH"));
+    const Point at = isOneWord(rest) ? pointOf(rest) : readPoint(rest, "tap X Y, or tap PATH");
+    tap(at);
+    if (isOneWord(rest)) return Json{{"point", toJson(at)}};
   } else if (command == "down") {
     stage_.pointerDown(readPoint(rest, "down X Y"));
   } else if (command == "move") {

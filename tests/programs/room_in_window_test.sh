@@ -1,0 +1,11 @@
+# A whole room, played in the real window with real pointer events.
+source "$(dirname "$0")/support.sh"
+room=9
+
+start_display 1920 1080
+in_pixels <"$source_dir/tests/playthroughs/room$room.play" >"$scratch/moves"
+start_game --seed 1
+perform <"$scratch/moves"
+eventually "the room's score" grep -qs "gameScore$room" "$XDG_DATA_HOME/kelvane/Kelvane.json"
+grep VmHWM "/proc/$game/status"
+stop_game
