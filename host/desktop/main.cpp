@@ -45,7 +45,8 @@ void run(Window& window, DesktopHost& host) {
       stage.advanceTo(clock());
       input.handle(event);
       // Lets whoever plays the window from outside keep in step, however busy the machine is.
-      if (event.type == SDL_MOUSEBUTTONUP || event.type == SDL_KEYUP) host.trace("window: released");
+      if (event.type == SDL_MOUSEBUTTONUP || event.type == SDL_KEYUP)
+        host.trace("window: released");
     }
   }
 }

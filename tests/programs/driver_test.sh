@@ -14,9 +14,12 @@ status=0
 grep -q 'bad.play:3' errors || fail "the failing line is not named"
 ! "$drive" missing.play 2>/dev/null || fail "a missing script was accepted"
 
-room9=$source_dir/tests/playthroughs/room9.play
-"$drive" "$room9" >/dev/null
+"$drive" >answers <<<$'wait 3000\ntap combobox\ntap lb2.txt'
+[[ $(verdicts <answers) == +++ ]] || fail "no language was chosen"
 [[ -z $(find . -name '*.json') ]] || fail "something was stored without --data"
+
+room9=$source_dir/tests/playthroughs/room9.play
+open_all_rooms kept
 "$drive" --data kept --seed 1 "$room9" >/dev/null
 grep -q gameScore9 kept/Kelvane.json || fail "the score is not in --data"
-! "$drive" --seed 2 "$room9" &>/dev/null || fail "another seed dealt the same tiles"
+! "$drive" --data kept --seed 2 "$room9" &>/dev/null || fail "another seed dealt the same tiles"

@@ -31,6 +31,9 @@ eventually() {
   done
 }
 
+# open_all_rooms FOLDER
+open_all_rooms() { mkdir -p "$1" && echo '{"selectCnt": 9}' >"$1/Kelvane.json"; }
+
 # start_display WIDTH HEIGHT
 start_display() {
   width=$1 height=$2
@@ -77,9 +80,10 @@ stop_game() {
 await_release() { eventually "the game to take its input" traced '^window: released' $((++releases)); }
 
 # Turns the driver script on standard input into one of waits, keys and whole pixels of the display.
+# The arguments go to the driver.
 in_pixels() {
   local verb rest answer
-  coproc drive { "$build/kelvane-drive"; }
+  coproc drive { "$build/kelvane-drive" "$@"; }
   ask() {
     echo "$*" >&"${drive[1]}"
     read -r answer <&"${drive[0]}"

@@ -14,6 +14,20 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+struct ScratchFolder {
+  ScratchFolder() {
+    std::string name = std::filesystem::temp_directory_path() / "kelvane-bench-XXXXXX";
+    if (!mkdtemp(name.data())) throw std::runtime_error("no scratch folder can be made");
+    path = name;
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+
+  std::filesystem::path path;
+};
+
 Json figure(std::optional<double> value) {
   return value ? Json(std::round(*value * 100) / 100) : Json();
 }
@@ -63,6 +77,11 @@ void measureRealGame(Json& figures) {
   figures["first_frame_ms"] = figure(percentile(starts, 50));
   figures["first_frame_worst_ms"] = figure(percentile(starts, 100));
 
+  const char* driver = getenv("SDL_VIDEODRIVER");
+  figures["display"] = driver ? driver : "real";
+  // On its stand-in for a display SDL polls instead of sleeping, which says nothing of the game.
+  if (figures["display"] == "dummy") return;
+
   RealGame game(program);
   const auto picturesWithin = [&game](double ms) {
     int count = 0;
@@ -74,8 +93,6 @@ void measureRealGame(Json& figures) {
   const double cpuBefore = game.cpuMs();
   figures["still_frames"] = picturesWithin(stillMs);
   figures["still_cpu_percent"] = figure((game.cpuMs() - cpuBefore) / stillMs * 100);
-  const char* driver = getenv("SDL_VIDEODRIVER");
-  figures["display"] = driver ? driver : "real";
 }
 
 }  // namespace
@@ -83,22 +100,29 @@ void measureRealGame(Json& figures) {
 
 int main(int argc, char** argv) {
   std::filesystem::path script = KELVANE_SOURCE_DIR "/tests/playthroughs/game.play";
+  std::filesystem::path record;
   std::vector<int> rooms{1, 2, 3, 4, 5, 6, 7, 8, 9};
   int entries = 1000;
   bool verbose = false;
   CLI::App app("Measures Kelvane at 1920 x 1080; docs/benchmark.md explains the figures.",
                "kelvane-bench");
   app.add_option("SCRIPT", script, "The driver script to replay, instead of the whole game");
+  app.add_option("--record", record, "A record to start from, which is not changed")
+      ->check(CLI::ExistingFile);
   app.add_option("--entries", entries, "How often rooms are entered to look for growth")
       ->check(CLI::NonNegativeNumber);
-  app.add_option("--rooms", rooms, "Which rooms those are")->delimiter(',')->check(CLI::Range(1, 9));
+  app.add_option("--rooms", rooms, "Which rooms those are")
+      ->delimiter(',')
+      ->check(CLI::Range(1, 9));
   app.add_flag("--pictures", verbose, "List the time of every picture on standard error");
   CLI11_PARSE(app, argc, argv);
 
   try {
     kelvane::Json figures{{"script", script.filename()},
                           {"cores", std::thread::hardware_concurrency()}};
-    kelvane::Replay replay(verbose);
+    const kelvane::ScratchFolder data;  // storing is part of what a press costs
+    if (!record.empty()) std::filesystem::copy_file(record, data.path / "Kelvane.json");
+    kelvane::Replay replay(data.path, verbose);
     kelvane::measureScript(replay, script, figures);
     if (entries) kelvane::measureGrowth(replay, rooms, entries, figures);
     kelvane::measureRealGame(figures);

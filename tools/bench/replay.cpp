@@ -15,7 +15,8 @@ constexpr int recentViews = 3;
 
 }  // namespace
 
-Replay::Replay(bool verbose) : stage_(host_, content::books()), verbose_(verbose) {
+Replay::Replay(const std::filesystem::path& dataFolder, bool verbose)
+    : host_(1, dataFolder), stage_(host_, content::books()), verbose_(verbose) {
   picture(timings_.frames, [this] { startGame(stage_); });
 }
 
@@ -54,7 +55,8 @@ void Replay::visit(int room) {
   command("tap " + tile);
   command("wait 2000");
   renderer_.draw(stage_.displayList(), canvas_);
-  for (const char* line : {"tap options", "wait 1000", "tap LEVELBTN", "wait 1000"}) command(line);
+  for (const char* line : {"tap options", "wait 1000", "tap levelSelectBtn", "wait 1000"})
+    command(line);
   renderer_.draw(stage_.displayList(), canvas_);
   host_.takeLog();
 }

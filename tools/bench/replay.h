@@ -28,7 +28,7 @@ class Replay {
   };
 
   /// With `verbose`, every picture is listed on standard error.
-  explicit Replay(bool verbose);
+  Replay(const std::filesystem::path& dataFolder, bool verbose);
 
   /// These throw a Driver::Failure.
   void run(const std::string& line);
