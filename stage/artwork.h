@@ -11,12 +11,23 @@
 /// The artwork as the artwork compiler embeds it: constant data that needs no parsing.
 namespace kelvane::art {
 
+/// A stretch of a piece's SVG that can be left out where its box is not in the picture.
+struct Stretch {
+  std::size_t length;
+  /// Empty if it is always needed.
+  Rect box;
+  /// Those of the piece's definitions that it refers to.
+  std::span<const std::string_view* const> definitions;
+};
+
 /// A run of plain drawing, which a host turns into pixels in one go.
 struct Piece {
   std::string_view svg;
   /// The gradients and shapes that `svg` refers to, shared between the pieces of a book.
   std::span<const std::string_view* const> definitions;
   Rect box;
+  /// All of `svg`, in order; none if it is too short to be worth dividing.
+  std::span<const Stretch> stretches;
 
   /// A whole SVG document of `width` x `height` pixels that shows the piece through `view`.
   std::string document(const Matrix& view, int width, int height) const;

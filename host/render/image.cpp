@@ -72,7 +72,7 @@ Image Image::cut(const PixelBox& part) const {
 }
 
 void Image::fill(const PixelBox& part, std::uint32_t argb) const {
-  for (int y = part.y; y < part.y + part.h; ++y) std::fill_n(row(y) + part.x, part.w, argb);
+  pixman_fill(pixels_, stride_, 32, part.x, part.y, part.w, part.h, argb);
 }
 
 void Image::blend(const Image& source, int x, int y, const PixelBox& part, double alpha,

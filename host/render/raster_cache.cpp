@@ -45,7 +45,10 @@ const Raster& RasterCache::request(RasterKey key) {
     unpainted_.push_back(&*found);
   }
   rasters_.splice(rasters_.begin(), rasters_, found);
+  if (found->lastUsed == 0) bytesPainted_ += found->bytes();
+  if (found->lastUsed != 0 && found->lastUsed + 1 < frame_) ++found->returns;
   found->lastUsed = frame_;
+  found->paintedByLastUse = bytesPainted_;
   return *found;
 }
 
@@ -87,9 +90,19 @@ void RasterCache::evict(std::int64_t budget) {
   });
   std::int64_t bytes = 0;
   for (const Raster& raster : rasters_) bytes += raster.bytes();
-  while (bytes > budget && rasters_.back().lastUsed != frame_) {
-    bytes -= rasters_.back().bytes();
-    rasters_.pop_back();
+  // The oldest goes first, but what the player keeps coming back to, such as a room's main view,
+  // counts as younger and so outlasts the close-ups.
+  const auto worth = [&](const Raster& raster) {
+    return std::pair(raster.lastUsed == frame_,
+                     raster.paintedByLastUse + std::min(raster.returns, 2) * budget / 4);
+  };
+  while (bytes > budget) {
+    const auto least =
+        std::min_element(rasters_.begin(), rasters_.end(),
+                         [&](const Raster& a, const Raster& b) { return worth(a) < worth(b); });
+    if (least->lastUsed == frame_) break;
+    bytes -= least->bytes();
+    rasters_.erase(least);
   }
 }
 

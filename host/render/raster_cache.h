@@ -37,6 +37,10 @@ struct Raster {
   /// Unique, also among rasters that have been dropped.
   std::uint64_t serial = 0;
   std::uint64_t lastUsed = 0;
+  /// Its age is told by how much has been painted since.
+  std::int64_t paintedByLastUse = 0;
+  /// How often it has left the picture and come back.
+  int returns = 0;
 
   std::int64_t bytes() const;
 };
@@ -64,6 +68,7 @@ class RasterCache {
   std::vector<Raster*> unpainted_;
   std::uint64_t frame_ = 1;
   std::uint64_t lastSerial_ = 0;
+  std::int64_t bytesPainted_ = 0;
 };
 
 }  // namespace kelvane

@@ -9,6 +9,9 @@
 namespace kelvane::artwork {
 namespace {
 
+/// Less SVG than this is read in no time.
+constexpr size_t shortestDivided = 4000;
+
 Style attributesOf(Node node) {
   Style attributes;
   for (const pugi::xml_attribute attribute : node.attributes()) {
@@ -32,6 +35,10 @@ std::string openTag(std::string_view tag, const Style& attributes) {
   return text;
 }
 
+std::string grouped(const std::string& svg, const Style& attributes) {
+  return attributes.empty() ? svg : openTag("g", attributes) + '>' + svg + "</g>";
+}
+
 /// `opacity` makes a renderer paint a layer of its own; on a single shape this looks the same.
 void foldOpacity(Style& attributes) {
   const auto opacity = attributes.extract("opacity");
@@ -51,18 +58,22 @@ std::string keyOf(const Rect& r) {
 
 void Draughtsman::draw(Node node, bool bare, const Matrix& matrix, const Style& style,
                        Drawing& drawing) {
-  Style around = style;
+  Drawing own;
   for (const auto& [name, value] : style) {
-    if (value.starts_with("url(#")) drawing.references.insert(value.substr(5, value.size() - 6));
+    if (value.starts_with("url(#")) own.references.insert(value.substr(5, value.size() - 6));
   }
-  if (matrix != Matrix{}) around["transform"] = format(matrix);
   Style attributes = attributesOf(node);
   if (bare) {
     for (const char* name : {"transform", "opacity", "data-crop"}) attributes.erase(name);
   }
-  if (!around.empty()) drawing.svg += openTag("g", around) + '>';
-  write(node, std::move(attributes), drawing);
-  if (!around.empty()) drawing.svg += "</g>";
+  write(node, std::move(attributes), own);
+
+  Style around = style;
+  if (matrix != Matrix{}) around["transform"] = format(matrix);
+  const std::string placed = grouped(own.svg, around);
+  drawing.svg += placed;
+  drawing.references.insert(own.references.begin(), own.references.end());
+  drawing.elements.push_back({placed.size(), own.references, grouped(own.svg, style), matrix});
 }
 
 void Draughtsman::write(Node node, Style attributes, Drawing& drawing) {
@@ -94,7 +105,12 @@ void Draughtsman::write(Node node, Style attributes, Drawing& drawing) {
 }
 
 void Draughtsman::clip(Drawing& drawing, const Rect& crop) {
-  drawing.svg = "<g clip-path=\"url(#" + clipPathFor(crop, drawing) + ")\">" + drawing.svg + "</g>";
+  const std::string id = clipPathFor(crop, drawing);
+  const std::string opening = "<g clip-path=\"url(#" + id + ")\">";
+  const std::string closing = "</g>";
+  drawing.svg = opening + drawing.svg + closing;
+  drawing.elements.insert(drawing.elements.begin(), {opening.size(), {id}});
+  drawing.elements.push_back({closing.size()});
 }
 
 std::string Draughtsman::clipPathFor(const Rect& crop, Drawing& drawing) {
@@ -132,15 +148,36 @@ void Draughtsman::gather(const std::set<std::string>& ids,
   }
 }
 
+std::span<const std::string_view* const> Draughtsman::definitionsFor(
+    const std::set<std::string>& ids) {
+  const auto [entry, isNew] = definitionLists_.try_emplace(ids);
+  if (isNew) gather(ids, entry->second);
+  return entry->second;
+}
+
+art::Stretch Draughtsman::stretchOf(const Drawing::Element& element) {
+  art::Stretch stretch{element.length, {}, definitionsFor(element.references)};
+  if (element.unplaced.empty()) return stretch;
+  const auto [entry, isNew] = elementBoxes_.try_emplace(element.unplaced);
+  if (isNew) entry->second = outerBox({element.unplaced, stretch.definitions});
+  if (!entry->second.empty()) stretch.box = element.matrix.map(entry->second.grown(1));
+  return stretch;
+}
+
 const art::Piece* Draughtsman::finish(const Drawing& drawing, std::optional<Rect> crop,
                                       Node blame) {
   const auto [entry, isNew] = pieces_.try_emplace({drawing.svg, crop ? keyOf(*crop) : ""});
   art::Piece& piece = entry->second;
   if (isNew) {
-    gather(drawing.references, definitionLists_.emplace_back());
     piece.svg = entry->first.first;
-    piece.definitions = definitionLists_.back();
+    piece.definitions = definitionsFor(drawing.references);
     piece.box = at(blame, [&] { return measure(piece, crop); });
+    if (piece.document({}, 1, 1).size() > shortestDivided) {
+      std::vector<art::Stretch>& stretches = stretchLists_.emplace_back();
+      for (const Drawing::Element& element : drawing.elements)
+        stretches.push_back(stretchOf(element));
+      piece.stretches = stretches;
+    }
   }
   return piece.box.empty() ? nullptr : &piece;
 }

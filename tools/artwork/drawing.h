@@ -17,6 +17,16 @@ using Style = std::map<std::string, std::string>;
 struct Drawing {
   std::string svg;
   std::set<std::string> references;
+
+  /// One of the elements that `svg` is a row of.
+  struct Element {
+    size_t length;
+    std::set<std::string> references;
+    /// Its text before `matrix` placed it; empty for what can't be measured alone.
+    std::string unplaced;
+    Matrix matrix;
+  };
+  std::vector<Element> elements;
 };
 
 /// Writes plain drawing out as SVG that any renderer reads, and makes measured pieces of it.
@@ -42,12 +52,17 @@ class Draughtsman {
   std::string clipPathFor(const Rect& crop, Drawing& drawing);
   const Definition& definitionOf(const std::string& id);
   void gather(const std::set<std::string>& ids, std::vector<const std::string_view*>& all);
+  std::span<const std::string_view* const> definitionsFor(const std::set<std::string>& ids);
+  art::Stretch stretchOf(const Drawing::Element& element);
 
   const Source& source_;
   std::map<std::string, Definition> definitions_;
   std::map<std::string, std::string> clipIds_;
   std::map<std::pair<std::string, std::string>, art::Piece> pieces_;
-  std::deque<std::vector<const std::string_view*>> definitionLists_;
+  std::map<std::set<std::string>, std::vector<const std::string_view*>> definitionLists_;
+  std::deque<std::vector<art::Stretch>> stretchLists_;
+  /// By unplaced text: the same furniture is in many views.
+  std::map<std::string, Rect> elementBoxes_;
 };
 
 }  // namespace kelvane::artwork

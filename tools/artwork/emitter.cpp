@@ -67,10 +67,16 @@ class Emitter {
 
   std::string declare(std::string_view definition) { return constant("Text", quoted(definition)); }
 
+  std::string list(std::span<const std::string_view* const> definitions) {
+    return array("const Text*", definitions, [&](const std::string_view* d) { return address(d); });
+  }
+
   std::string declare(const art::Piece& piece) {
-    const std::string definitions = array("const Text*", piece.definitions,
-                                          [&](const std::string_view* d) { return address(d); });
-    return constant("Piece", braced({quoted(piece.svg), definitions, code(piece.box)}));
+    const std::string stretches = array("Stretch", piece.stretches, [&](const art::Stretch& each) {
+      return braced({std::to_string(each.length), code(each.box), list(each.definitions)});
+    });
+    return constant(
+        "Piece", braced({quoted(piece.svg), list(piece.definitions), code(piece.box), stretches}));
   }
 
   std::string declare(const art::Field& field) {

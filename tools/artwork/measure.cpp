@@ -27,8 +27,12 @@ Rect trimmed(const art::Piece& piece, const Rect& box) {
 
 }  // namespace
 
+Rect outerBox(const art::Piece& piece) {
+  return SvgDocument(piece.document({}, 1, 1)).inkBox();
+}
+
 Rect measure(const art::Piece& piece, std::optional<Rect> crop) {
-  Rect box = SvgDocument(piece.document({}, 1, 1)).inkBox();
+  Rect box = outerBox(piece);
   if (crop) box = box.intersected(*crop);
   // The geometry counts what a clip path cuts away.
   if (!box.empty() && usesClipPath(piece)) box = trimmed(piece, box);
