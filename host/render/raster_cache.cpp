@@ -1,6 +1,7 @@
 #include "host/render/raster_cache.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "host/render/halo.h"
@@ -45,14 +46,16 @@ const Raster& RasterCache::request(RasterKey key) {
     unpainted_.push_back(&*found);
   }
   rasters_.splice(rasters_.begin(), rasters_, found);
-  if (found->lastUsed == 0) bytesPainted_ += found->bytes();
-  if (found->lastUsed != 0 && found->lastUsed + 1 < frame_) ++found->returns;
+  if (found->lastUsed == 0 || found->lastUsed + 1 < frame_) {
+    ++found->showings;
+    bytesEntering_ += found->bytes();
+  }
   found->lastUsed = frame_;
-  found->paintedByLastUse = bytesPainted_;
   return *found;
 }
 
 void RasterCache::finishFrame(std::int64_t budget) {
+  rankLeavers(std::exchange(bytesEntering_, 0) > budget / 12);
   evict(budget);
   ++frame_;
 
@@ -77,6 +80,16 @@ void RasterCache::finishFrame(std::int64_t budget) {
       });
 }
 
+void RasterCache::rankLeavers(bool newView) {
+  views_ += newView;
+  for (Raster& raster : rasters_) {
+    if (raster.lastUsed + 1 != frame_) continue;
+    // What the player keeps coming back to, such as a room's main view, outlasts the close-ups.
+    // What leaves while the view stays is mostly a step of an animation, and goes first.
+    raster.rank = views_ + (newView ? std::min(raster.showings, 3) : -2);
+  }
+}
+
 void RasterCache::evict(std::int64_t budget) {
   // A turning thing or a growing line leaves a raster behind on every frame, never to be used
   // again; these must not push out the views.
@@ -90,16 +103,12 @@ void RasterCache::evict(std::int64_t budget) {
   });
   std::int64_t bytes = 0;
   for (const Raster& raster : rasters_) bytes += raster.bytes();
-  // The oldest goes first, but what the player keeps coming back to, such as a room's main view,
-  // counts as younger and so outlasts the close-ups.
-  const auto worth = [&](const Raster& raster) {
-    return std::pair(raster.lastUsed == frame_,
-                     raster.paintedByLastUse + std::min(raster.returns, 2) * budget / 4);
+  const auto lessWanted = [this](const Raster& a, const Raster& b) {
+    return std::tuple(a.lastUsed == frame_, a.rank, a.lastUsed) <
+           std::tuple(b.lastUsed == frame_, b.rank, b.lastUsed);
   };
   while (bytes > budget) {
-    const auto least =
-        std::min_element(rasters_.begin(), rasters_.end(),
-                         [&](const Raster& a, const Raster& b) { return worth(a) < worth(b); });
+    const auto least = std::min_element(rasters_.begin(), rasters_.end(), lessWanted);
     if (least->lastUsed == frame_) break;
     bytes -= least->bytes();
     rasters_.erase(least);

@@ -37,10 +37,10 @@ struct Raster {
   /// Unique, also among rasters that have been dropped.
   std::uint64_t serial = 0;
   std::uint64_t lastUsed = 0;
-  /// Its age is told by how much has been painted since.
-  std::int64_t paintedByLastUse = 0;
-  /// How often it has left the picture and come back.
-  int returns = 0;
+  /// How often it has come into the picture.
+  int showings = 0;
+  /// Of those out of the picture, the lowest is dropped first.
+  int rank = 0;
 
   std::int64_t bytes() const;
 };
@@ -58,6 +58,7 @@ class RasterCache {
   Typesetter& typesetter() { return typesetter_; }
 
  private:
+  void rankLeavers(bool newView);
   void evict(std::int64_t budget);
   void paint(const RasterKey& key, Raster::Strip& strip);
 
@@ -68,7 +69,10 @@ class RasterCache {
   std::vector<Raster*> unpainted_;
   std::uint64_t frame_ = 1;
   std::uint64_t lastSerial_ = 0;
-  std::int64_t bytesPainted_ = 0;
+  /// Of the rasters that are in this frame and were not in the last.
+  std::int64_t bytesEntering_ = 0;
+  /// Counts the frames that replaced most of the picture.
+  int views_ = 0;
 };
 
 }  // namespace kelvane

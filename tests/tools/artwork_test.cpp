@@ -70,6 +70,19 @@ TEST(ArtworkCompiler, GathersRunsOfPlainDrawingAndMeasuresThem) {
   EXPECT_THAT(letter.svg, Not(HasSubstr("<text")));
 }
 
+TEST(ArtworkCompiler, ALongDrawingLeavesOutWhatIsBesideThePicture) {
+  const Book book(R"x(
+    <g data-crop="0 0 4000 50" data-on="1">
+      <rect data-repeat="100" data-step="translate(20 0)" width="10" height="10"/>
+      <path d="M2500 0V10" stroke="red" stroke-width="40"/><use href="#block" x="3000"/>
+    </g>)x");
+  const auto at = [&](double x) {
+    return book.placements[0].piece->document(Matrix::translation(-x, 0), 10, 10);
+  };
+  EXPECT_THAT(at(2515), AllOf(HasSubstr("red"), Not(HasSubstr("block"))));
+  EXPECT_THAT(at(3000), AllOf(Not(HasSubstr("red")), HasSubstr("id=\"block\"")));
+}
+
 TEST(ArtworkCompiler, RepeatsInRowsAndBlendsKeys) {
   const Book book(R"x(
     <use href="#block" data-name="{v}{n-1}" data-each="a b c" data-columns="2"
