@@ -26,15 +26,15 @@ void startVideo() {
 
 }  // namespace
 
-Window::Window(bool fullScreen) {
+Window::Window(bool fullScreen) : fullScreenDue_(fullScreen) {
   startVideo();
   SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(stageRect.w),
                  int(stageRect.h)};
   // Asking for the display's size as well fills it even where no window manager runs.
   if (fullScreen) SDL_GetDisplayBounds(0, &place);
-  window_ = SDL_CreateWindow("Kelvane", place.x, place.y, place.w, place.h,
-                             SDL_WINDOW_ALLOW_HIGHDPI | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP
-                                                                    : SDL_WINDOW_RESIZABLE));
+  window_ = SDL_CreateWindow(
+      "Kelvane", place.x, place.y, place.w, place.h,
+      SDL_WINDOW_ALLOW_HIGHDPI | (fullScreen ? SDL_WINDOW_BORDERLESS : SDL_WINDOW_RESIZABLE));
   if (!window_) throw std::runtime_error(std::string("no window can be opened: ") + SDL_GetError());
   hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
 }
@@ -46,6 +46,11 @@ Window::~Window() {
 }
 
 bool Window::show(const DisplayList& list) {
+  // SDL waits a tenth of a second for the window manager here, so the first picture goes first.
+  if (pictureShown_ && std::exchange(fullScreenDue_, false)) {
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    invalidate();
+  }
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (!surface) return false;
   const Uint32 format = surface->format->format;
@@ -62,6 +67,7 @@ bool Window::show(const DisplayList& list) {
   }
   const SDL_Rect rect{changed.x, changed.y, changed.w, changed.h};
   SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
+  pictureShown_ = true;
   return true;
 }
 

@@ -29,6 +29,8 @@ class Window {
   SDL_Window* window_ = nullptr;
   SDL_Cursor* hand_ = nullptr;
   bool handShown_ = false;
+  bool pictureShown_ = false;
+  bool fullScreenDue_;
   Renderer renderer_;
   /// Only for a display whose pixels are not laid out like ours.
   Image spareCanvas_;

@@ -63,7 +63,8 @@ start_game() {
   eventually "the first picture" traced '^window: picture'
 }
 
-await_title() { eventually "the title" traced '^music: start'; }
+title_shown() { traced '^music: start' && [[ $(<"$trace") == *'music: start'*'window: picture'* ]]; }
+await_title() { eventually "the title" title_shown; }
 
 expect_clean_exit() {
   eventually "the game's end" ended

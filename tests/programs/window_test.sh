@@ -40,6 +40,19 @@ read -r _ x y < <(sed -n 4p "$scratch/moves")
 xdotool mousemove "$x" "$y" click 1
 expect_clean_exit
 
+# A link reaches the browser as one argument that no shell has seen.
+link='https://a.example/?a=$(id);b'
+mkdir -p "$scratch/bin" "$scratch/links"
+printf '#!/bin/sh\necho "$# $1" >%s\n' "$scratch/opened" >"$scratch/bin/xdg-open"
+chmod +x "$scratch/bin/xdg-open"
+echo "{\"link.store\": \"$link\"}" >"$scratch/links/settings.json"
+cp -r "$scratch/links" "$scratch/rehearsal"
+in_pixels --data "$scratch/rehearsal" >"$scratch/moves" <<<$'wait 3000\ntap Rate_mc\ntap rateNow'
+PATH=$scratch/bin:$PATH start_game --data "$scratch/links"
+perform <"$scratch/moves"
+eventually "the browser" grep -qsxF "1 $link" "$scratch/opened"
+stop_game
+
 for signal in TERM INT; do
   start_game --windowed
   [[ $(window_size) == 1280x720 ]] || fail "the window is $(window_size)"
