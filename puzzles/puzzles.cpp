@@ -1,14 +1,18 @@
 #include "puzzles/puzzles.h"
 
+#include "puzzles/clock_dial.h"
 #include "puzzles/cycle_locks.h"
 #include "puzzles/sequence_puzzles.h"
 #include "puzzles/swap_puzzles.h"
+#include "puzzles/toggle_keypads.h"
 
 namespace kelvane::puzzles {
 
 void bindAll(Room& room) {
+  bindClockDial(room);
   bindCycleLocks(room);
   bindSequencePuzzles(room);
+  bindToggleKeypads(room);
   bindSwapPuzzles(room);
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "puzzles/puzzles.h"
+#include "rooms/room4/level4.h"
 #include "rooms/room9/level9.h"
 
 namespace kelvane {
@@ -14,6 +15,7 @@ std::shared_ptr<Room> make(RoomHost& shell) {
 }
 
 const std::map<std::string_view, std::shared_ptr<Room> (*)(RoomHost&)> levels = {
+    {"level4", make<level4>},
     {"level9", make<level9>},
 };
 
