@@ -113,7 +113,10 @@ void level4::declareViews() {
         .hiddenOnce(open11);
   });
   closeUp("rollpg", [this] {
-    useSpot("roll.roll1.hits2", {.item = Cog, .sends = {"roll.roll1", 2}}).hiddenOnce(open12);
+    useSpot(
+        "roll.roll1.hits2",
+        {.item = Cog, .sends = {"roll.roll1", 2}, .then = [this] { child("scan").gotoAndStop(2); }})
+        .hiddenOnce(open12);
   });
 
   // The monitors.
