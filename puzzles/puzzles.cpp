@@ -2,6 +2,7 @@
 
 #include "puzzles/clock_dial.h"
 #include "puzzles/cycle_locks.h"
+#include "puzzles/quartered_tiles.h"
 #include "puzzles/sequence_puzzles.h"
 #include "puzzles/swap_puzzles.h"
 #include "puzzles/toggle_keypads.h"
@@ -11,9 +12,10 @@ namespace kelvane::puzzles {
 void bindAll(Room& room) {
   bindClockDial(room);
   bindCycleLocks(room);
+  bindQuarteredTiles(room);
   bindSequencePuzzles(room);
-  bindToggleKeypads(room);
   bindSwapPuzzles(room);
+  bindToggleKeypads(room);
 }
 
 }  // namespace kelvane::puzzles
