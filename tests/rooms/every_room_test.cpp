@@ -18,7 +18,6 @@ class EveryRoom : public testing::TestWithParam<int> {
 
 TEST_P(EveryRoom, WalkthroughLeadsFromTheTitleToTheEndScreen) {
   Session game;
-  if (GetParam() == 9 && !game.stage.findSymbol("level8")) GTEST_SKIP() << "room 8 unlocks it";
   game.runFile(numbered("room", GetParam()) + ".play");
   EXPECT_EQ(game.stage.root().label(), GetParam() == 9 ? "scorepage" : "escapepage");
 }
