@@ -6,7 +6,8 @@ game_packages=(
   libpugixml-dev nlohmann-json3-dev libcli11-dev libvorbis-dev
   fonts-noto-core fonts-noto-cjk xdg-utils
 )
-check_packages=(git clang-format libgtest-dev libgmock-dev xvfb xauth xdotool x11-apps jq)
+web_packages=(emscripten nodejs python3 librsvg2-bin)
+check_packages=(chromium git clang-format libgtest-dev libgmock-dev xvfb xauth xdotool x11-apps jq)
 
 install_missing() {
   if ! command -v dpkg-query >/dev/null; then

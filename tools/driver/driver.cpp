@@ -120,6 +120,10 @@ Json Driver::execute(std::string_view command, std::string_view rest) {
     if (!isOneWord(rest)) usage("get PATH");
     return describe(object(rest));
   }
+  if (command == "aim") {
+    if (!isOneWord(rest)) usage("aim PATH");
+    return {{"point", toJson(pointOf(rest))}};
+  }
 
   if (command == "wait") {
     const Time ms = takeNumber(rest, "wait MS");

@@ -1,0 +1,108 @@
+import { intersected, isEmpty, united } from './geometry.js';
+import { RasterCache } from './raster_cache.js';
+import { Sprite } from './sprite.js';
+
+/** Enough for the views that a player goes to and fro between. */
+const screensCached = 7;
+
+/** The boxes of all that differs. Walks both lists in step; what is passed over has changed. */
+function changes(before, after) {
+  const signatures = before.map((sprite) => sprite.signature);
+  const changed = [];
+  let next = 0;
+  for (const sprite of after) {
+    const same = signatures.indexOf(sprite.signature, next);
+    changed.push(...(same < 0 ? [sprite] : before.slice(next, same)));
+    if (same >= 0) next = same + 1;
+  }
+  return [...changed, ...before.slice(next)].map((sprite) => sprite.box);
+}
+
+/**
+ * Draws the game's pictures on a canvas, at the device's own resolution. A picture stays until all
+ * pieces of the next are ready, and meanwhile the canvas is `aria-busy`.
+ */
+export class Renderer {
+  #canvas;
+  #context;
+  #stage;
+  #cache;
+  #size = null;
+  #picture = [];
+  /** The sprites on the canvas; null if it has to be drawn whole. */
+  #shown = null;
+  #outdated = false;
+  #busy = false;
+
+  constructor(canvas, stage, pieceDocument) {
+    this.#canvas = canvas;
+    this.#context = canvas.getContext('2d', { alpha: false });
+    this.#stage = stage;
+    this.#cache = new RasterCache(pieceDocument);
+    this.#measure();
+    addEventListener('resize', () => {
+      this.#measure();
+      this.show(this.#picture);
+    });
+    // A phone that is short of memory takes the pixels of a hidden page.
+    canvas.addEventListener('contextrestored', () => {
+      this.#shown = null;
+      this.show(this.#picture);
+    });
+  }
+
+  /** Pictures that come faster than they can be drawn are skipped, all but the last. */
+  async show(picture) {
+    this.#picture = picture;
+    this.#outdated = true;
+    if (this.#busy) return;
+    this.#setBusy(true);
+    while (this.#outdated) {
+      this.#outdated = false;
+      const screen = this.#size;
+      const sprites = this.#picture
+        .map((item) => new Sprite(item, screen, this.#cache))
+        .filter((sprite) => !isEmpty(sprite.box));
+      const rasters = new Set(sprites.map((sprite) => sprite.raster));
+      this.#cache.trim(screen.w * screen.h * screensCached, rasters);
+      await Promise.all([...rasters].map((raster) => raster?.loading));
+      this.#draw(sprites, screen);
+    }
+    this.#setBusy(false);
+  }
+
+  #setBusy(busy) {
+    this.#busy = busy;
+    this.#canvas.setAttribute('aria-busy', busy);
+  }
+
+  #measure() {
+    const box = this.#canvas.getBoundingClientRect();
+    const w = Math.max(1, Math.round(box.width * devicePixelRatio));
+    const h = Math.max(1, Math.round(box.height * devicePixelRatio));
+    this.#size = { w, h, kx: w / this.#stage.w, ky: h / this.#stage.h };
+  }
+
+  #draw(sprites, { w, h }) {
+    const context = this.#context;
+    // Resizing wipes the canvas, so it waits for this moment.
+    if (this.#canvas.width !== w || this.#canvas.height !== h) {
+      Object.assign(this.#canvas, { width: w, height: h });
+      this.#shown = null;
+    }
+    const changed = this.#shown ? changes(this.#shown, sprites) : [{ x: 0, y: 0, w, h }];
+    this.#shown = sprites;
+    if (!changed.length) return;
+
+    const area = changed.reduce(united);
+    context.save();
+    context.beginPath();
+    context.rect(area.x, area.y, area.w, area.h);
+    context.clip();
+    context.clearRect(area.x, area.y, area.w, area.h);
+    for (const sprite of sprites) {
+      if (!isEmpty(intersected(sprite.box, area))) sprite.draw(context);
+    }
+    context.restore();
+  }
+}

@@ -1,0 +1,76 @@
+// Measures the web build, and asserts nothing.
+//
+//   node tests/web/measure.mjs BUILD [--room N] [--slowdown N] [--shots FOLDER]
+//
+// Prints the compressed size, and the time from a press to its new view along a room's walkthrough.
+// With --shots it saves the title in Arabic and each view, as on the phone and on the desktop.
+import fs from 'node:fs';
+import { parseArgs } from 'node:util';
+import { gzipSync } from 'node:zlib';
+
+import { Phone, walkthrough } from './phone.mjs';
+
+const text = { type: 'string' };
+const { values, positionals } = parseArgs({
+  options: { room: text, slowdown: text, shots: text },
+  allowPositionals: true,
+});
+const { room = 9, slowdown = 4, shots } = values;
+const [build = 'build'] = positionals;
+
+function printSize() {
+  let bytes = 0;
+  for (const name of fs.readdirSync(`${build}/web`)) {
+    if (!name.endsWith('.ogg')) bytes += gzipSync(fs.readFileSync(`${build}/web/${name}`)).length;
+  }
+  console.log(`Compressed with gzip, without the music: ${Math.round(bytes / 1000)} kB`);
+}
+
+function printTimes(what, times) {
+  times.sort((a, b) => a - b);
+  const [median, worst] = [times[times.length >> 1], times.at(-1)].map(Math.round);
+  console.log(`${what}: median ${median} ms, worst ${worst} ms, of ${times.length}`);
+}
+
+async function saveShots(phone, name) {
+  fs.mkdirSync(shots, { recursive: true });
+  const share = await phone.differenceFromDesktop(`${shots}/${name}`);
+  console.log(`${name}: ${(share * 100).toFixed(2)}% differs from the desktop`);
+}
+
+async function timeViews(phone) {
+  const view = async () => (await phone.driver.ask('get bgClip')).label;
+  const seen = new Set();
+  const [first, again] = [[], []];
+  await phone.browser.send('Emulation.setCPUThrottlingRate', { rate: Number(slowdown) });
+  for (const command of walkthrough(room)) {
+    const before = await view();
+    await phone.play(command);
+    await phone.settle();
+    const after = await view();
+    if (!after || after === before) continue;
+    if (!command.startsWith('wait')) {
+      const ms = await phone.browser.run(async () => (await probe.drawnAt) - probe.pressedAt);
+      (seen.has(after) ? again : first).push(ms);
+    }
+    if (shots && !seen.has(after)) await saveShots(phone, `room${room}-${after}`);
+    seen.add(after);
+  }
+  console.log(`From a press to its view in room ${room}, the processor slowed ${slowdown} times`);
+  printTimes('  a view seen for the first time', first);
+  printTimes('  a view seen before', again);
+}
+
+printSize();
+const phone = await Phone.start(build);
+try {
+  await phone.load();
+  await timeViews(phone);
+  if (shots) {
+    await phone.load();
+    await phone.play('wait 3000', 'tap combobox', 'tap lb10.txt');
+    await saveShots(phone, 'title-arabic');
+  }
+} finally {
+  await phone.close();
+}

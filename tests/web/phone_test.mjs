@@ -1,0 +1,93 @@
+// node tests/web/phone_test.mjs BUILD: plays BUILD/web in Chromium, as on a phone.
+import assert from 'node:assert/strict';
+
+import { Phone, walkthrough } from './phone.mjs';
+
+/** One with a drag in it. */
+const room = 4;
+const arabic = { index: 10, name: 'العربية' };
+/** The browser may choose other faces for some words than the desktop does. */
+const tolerance = 0.03;
+
+const phone = await Phone.start(process.argv[2]);
+const { browser } = phone;
+
+async function looksAsOnDesktop(what) {
+  const share = await phone.differenceFromDesktop();
+  assert(share < tolerance, `${what}: ${(share * 100).toFixed(1)}% of it is not as on the desktop`);
+}
+
+async function roomIsPlayedToItsEnd() {
+  const commands = walkthrough(room);
+  const half = Math.floor(commands.length / 2);
+  await phone.play(...commands.slice(0, half));
+  await looksAsOnDesktop('half way through the room');
+  await phone.play(...commands.slice(half));
+  await looksAsOnDesktop('the score');
+}
+
+async function musicStartsWithTheFirstTouch() {
+  await phone.play('wait 3000');
+  assert.equal(await browser.run(() => probe.music), null);
+  await phone.play('tap combobox');
+  await browser.run(() => probe.until(() => probe.music?.readyState && !probe.music.paused));
+}
+
+async function languageIsChosenAndBackAsksToQuit() {
+  await phone.play('wait 3000', 'tap combobox', `tap lb${arabic.index}.txt`);
+  await looksAsOnDesktop('the title in Arabic');
+  await phone.play('back');
+  await looksAsOnDesktop('the quit dialog');
+  await phone.play('tap gamesClose_mc.yes_btn');
+  assert(await browser.run(() => document.querySelector('canvas').hidden), 'it has not quit');
+  await browser.run(() => probe.until(() => !history.state));
+}
+
+async function refusedWriteIsSurvived() {
+  await browser.run(() => {
+    Storage.prototype.setItem = () => {
+      throw new DOMException('full', 'QuotaExceededError');
+    };
+  });
+  await phone.play('wait 3000', 'tap combobox', `tap lb${arabic.index}.txt`, 'tap play_btn');
+  await looksAsOnDesktop('the level select');
+}
+
+async function stillScreenDrawsNothing() {
+  const draws = async () => (await phone.settle(), browser.run(() => probe.draws));
+  await phone.play('wait 3000', 'tap play_btn', 'wait 3000');
+  const before = await draws();
+  await phone.play('wait 3100');
+  assert.equal(await draws(), before);
+}
+
+async function languageAndScoreAreKept() {
+  await phone.load({ realTime: true });
+  await browser.run((name) => probe.until(() => probe.texts.has(name)), arabic.name);
+  const { page, driver } = await phone.records();
+  assert.equal(page.strloc, arabic.index);
+  assert(page[`gameScore${room}`] > 0);
+  assert.deepEqual(page, driver);
+}
+
+try {
+  // Each starts with a reload, and finds what those before it have stored.
+  for (const step of [
+    musicStartsWithTheFirstTouch,
+    stillScreenDrawsNothing,
+    roomIsPlayedToItsEnd,
+    languageIsChosenAndBackAsksToQuit,
+    refusedWriteIsSurvived,
+    languageAndScoreAreKept,
+  ]) {
+    console.log(step.name);
+    await phone.load();
+    await step();
+    assert.deepEqual(phone.errors, []);
+  }
+} catch (failure) {
+  console.error('The console showed:', JSON.stringify(phone.errors, null, 2));
+  throw failure;
+} finally {
+  await phone.close();
+}
