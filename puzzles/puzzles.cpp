@@ -1,5 +1,6 @@
 #include "puzzles/puzzles.h"
 
+#include "puzzles/bee_round.h"
 #include "puzzles/clock_dial.h"
 #include "puzzles/cycle_locks.h"
 #include "puzzles/quartered_tiles.h"
@@ -10,6 +11,7 @@
 namespace kelvane::puzzles {
 
 void bindAll(Room& room) {
+  bindBeeRound(room);
   bindClockDial(room);
   bindCycleLocks(room);
   bindQuarteredTiles(room);

@@ -4,6 +4,7 @@
 
 #include "puzzles/puzzles.h"
 #include "rooms/room4/level4.h"
+#include "rooms/room7/level7.h"
 #include "rooms/room8/level8.h"
 #include "rooms/room9/level9.h"
 
@@ -17,6 +18,7 @@ std::shared_ptr<Room> make(RoomHost& shell) {
 
 const std::map<std::string_view, std::shared_ptr<Room> (*)(RoomHost&)> levels = {
     {"level4", make<level4>},
+    {"level7", make<level7>},
     {"level8", make<level8>},
     {"level9", make<level9>},
 };

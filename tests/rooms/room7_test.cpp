@@ -1,0 +1,51 @@
+#include <gmock/gmock.h>
+
+#include "tests/player/room_session.h"
+
+namespace kelvane::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(Room7, TheScrewdriverStaysUntilTheLastScrewAndTheBoxOpensAfterIt) {
+  constexpr int screwdriver = 5;
+  RoomSession game(7);
+  game.walkTo("hitobj3");
+  game.adverts();
+  game.run("tap hitobj6; wait 600; tap obj5; tap hitobj3; wait 600; tap backbtn");
+  game.run("expect hole4 frame 4; expect hole2 frame 1; tap bgClip.hit7");
+  EXPECT_FALSE(game.reaches("hitobj3"));
+  game.run("tap obj5; tap hitobj4; wait 600");
+  EXPECT_THAT(game.items(), ElementsAre(screwdriver));
+
+  game.run("tap obj5; tap hitobj5");
+  EXPECT_THAT(game.items(), IsEmpty());
+  game.run("wait 599; expect blackbox frame 1; wait 1");
+  EXPECT_TRUE(game.reaches("object9"));
+  EXPECT_EQ(game.adverts(), 1);
+  game.run("tap backbtn; expect blackbox frame 2");
+}
+
+TEST(Room7, TheWinchTakesItsChainOnlyAfterItsCogwheel) {
+  RoomSession game(7);
+  game.walkTo("obj11");
+  game.run("tap obj10; tap hitobj10; expect chainfix frame 1; tap obj11; tap hitobj10");
+  game.run("tap backbtn; expect boxxcups.chainfix frame 2; tap hitb1");
+  game.run("tap obj10; tap hitobj11; wait 1500");
+  EXPECT_EQ(game.view(), "s28");
+  EXPECT_TRUE(game.reaches("object12"));
+}
+
+TEST(Room7, TheCasketStartsOverUntilItIsSolvedAndLeavesOnceItIsEmpty) {
+  constexpr int sunflowerKey = 13;
+  RoomSession game(7);
+  game.walkTo("puz.s3");
+  game.run("tap close4; wait 1000; expect loderbox frame 1; tap obj12; wait 1000");
+  game.run("tap clickbox; wait 300; tap puz.s1; tap puz.s2; tap puz.s3; tap close4; wait 1000");
+  game.run("expect obj12 frame 2; tap obj12; wait 1000; tap object13; tap close4");
+  EXPECT_THAT(game.items(), ElementsAre(sunflowerKey));
+}
+
+}  // namespace
+}  // namespace kelvane::test
