@@ -3,8 +3,10 @@
 #include "puzzles/bee_round.h"
 #include "puzzles/clock_dial.h"
 #include "puzzles/cycle_locks.h"
+#include "puzzles/marble_board.h"
 #include "puzzles/quartered_tiles.h"
 #include "puzzles/sequence_puzzles.h"
+#include "puzzles/star_dial.h"
 #include "puzzles/swap_puzzles.h"
 #include "puzzles/toggle_keypads.h"
 
@@ -16,6 +18,8 @@ void bindAll(Room& room) {
   bindCycleLocks(room);
   bindQuarteredTiles(room);
   bindSequencePuzzles(room);
+  bindMarbleBoard(room);
+  bindStarDial(room);
   bindSwapPuzzles(room);
   bindToggleKeypads(room);
 }

@@ -4,6 +4,7 @@
 
 #include "puzzles/puzzles.h"
 #include "rooms/room4/level4.h"
+#include "rooms/room5/level5.h"
 #include "rooms/room7/level7.h"
 #include "rooms/room8/level8.h"
 #include "rooms/room9/level9.h"
@@ -17,10 +18,8 @@ std::shared_ptr<Room> make(RoomHost& shell) {
 }
 
 const std::map<std::string_view, std::shared_ptr<Room> (*)(RoomHost&)> levels = {
-    {"level4", make<level4>},
-    {"level7", make<level7>},
-    {"level8", make<level8>},
-    {"level9", make<level9>},
+    {"level4", make<level4>}, {"level7", make<level7>}, {"level8", make<level8>},
+    {"level5", make<level5>}, {"level9", make<level9>},
 };
 
 }  // namespace
