@@ -16,9 +16,9 @@ void bindAll(Room& room) {
   bindBeeRound(room);
   bindClockDial(room);
   bindCycleLocks(room);
+  bindMarbleBoard(room);
   bindQuarteredTiles(room);
   bindSequencePuzzles(room);
-  bindMarbleBoard(room);
   bindStarDial(room);
   bindSwapPuzzles(room);
   bindToggleKeypads(room);
