@@ -19,6 +19,8 @@ void level7::restoreScene() {
   restore("phframe", {{use1, 2}, {openframe, 3}});
   restore("knifecups", {{opensymbol, 2}});
   restore("cutclues", {{use2, 5}});
+  restore("curtains", {{ph4, 2}});
+  restore("blind", {{ph3, 2}});
   restore("scrowcups", {{openswap, 2}});
   int hole = 0;
   for (const Flag out : unscrewed) restore(numbered("blackbox.hole", ++hole), {{out, 4}});
@@ -73,7 +75,10 @@ void level7::declareStudio() {
   });
 
   // The long painting tells the flower cupboard's order.
-  view("s15", {.back = "bg1"}, [this] { ph4.set(); });
+  view("s15", {.back = "bg1"}, [this] {
+    ph4.set();
+    child("curtains").gotoAndStop(2);
+  });
 
   // The garden door.
   view("s30", {.back = "bg1"}, [this] { hotspot("hitb2", "s31").hiddenOnce(use12); });
@@ -155,7 +160,13 @@ bool level7::allUnscrewed() const {
 
 void level7::declarePanels() {
   itemPanel({.item = Sketchbook, .clip = "panel1_mc", .closeButton = "close1", .icon = {{ph2, 2}}});
-  itemPanel({.item = Drawing, .clip = "panel2_mc", .closeButton = "close2", .icon = {{ph3, 2}}});
+  itemPanel({.item = Drawing,
+             .clip = "panel2_mc",
+             .closeButton = "close2",
+             .icon = {{ph3, 2}},
+             .onClose = [this] {
+               restore("blind", {{ph3, 2}});
+             }});
   itemPanel({.item = Plan, .clip = "panel3_mc", .closeButton = "close3", .icon = {{ph5, 2}}});
   itemPanel({.item = Casket,
              .clip = "panel4_mc",

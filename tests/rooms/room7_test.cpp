@@ -27,6 +27,14 @@ TEST(Room7, TheScrewdriverStaysUntilTheLastScrewAndTheBoxOpensAfterIt) {
   game.run("tap backbtn; expect blackbox frame 2");
 }
 
+TEST(Room7, NoAnswerShowsBeforeItCounts) {
+  RoomSession game(7);
+  game.walkTo("obj4");
+  game.run("expect curtains frame 1; tap bgClip.hit9; expect curtains frame 2; tap backbtn");
+  game.run("expect curtains frame 2; tap bgClip.hit6; tap hita3; expect blind frame 1");
+  game.run("tap obj4; wait 1000; tap wayclues; tap close2; expect blind frame 2");
+}
+
 TEST(Room7, TheWinchTakesItsChainOnlyAfterItsCogwheel) {
   RoomSession game(7);
   game.walkTo("obj11");
