@@ -9,6 +9,7 @@
 #include "puzzles/star_dial.h"
 #include "puzzles/swap_puzzles.h"
 #include "puzzles/toggle_keypads.h"
+#include "puzzles/tuning_dials.h"
 
 namespace kelvane::puzzles {
 
@@ -22,6 +23,7 @@ void bindAll(Room& room) {
   bindStarDial(room);
   bindSwapPuzzles(room);
   bindToggleKeypads(room);
+  bindTuningDials(room);
 }
 
 }  // namespace kelvane::puzzles

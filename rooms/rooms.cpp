@@ -4,6 +4,7 @@
 
 #include "puzzles/puzzles.h"
 #include "rooms/room1/level1.h"
+#include "rooms/room2/level2.h"
 #include "rooms/room3/level3.h"
 #include "rooms/room4/level4.h"
 #include "rooms/room5/level5.h"
@@ -20,9 +21,9 @@ std::shared_ptr<Room> make(RoomHost& shell) {
 }
 
 const std::map<std::string_view, std::shared_ptr<Room> (*)(RoomHost&)> levels = {
-    {"level1", make<level1>}, {"level4", make<level4>}, {"level7", make<level7>},
-    {"level8", make<level8>}, {"level5", make<level5>}, {"level9", make<level9>},
-    {"level3", make<level3>}, {"level4", make<level4>}, {"level9", make<level9>},
+    {"level1", make<level1>}, {"level2", make<level2>}, {"level3", make<level3>},
+    {"level4", make<level4>}, {"level5", make<level5>}, {"level7", make<level7>},
+    {"level8", make<level8>}, {"level9", make<level9>},
 };
 
 }  // namespace
