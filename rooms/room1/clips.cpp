@@ -4,12 +4,8 @@ namespace kelvane {
 
 void level1::declareClips() {
   // The locker, and the boat hook that slides it open.
-  clipScript("rtjrjcopy_967", 2, [this](Clip& locker) {
-    // The back button is still there on the hook's first frame.
-    owedSteps().hold(locker, [this] { a1.set(); });
-    locker.after(100, [&locker] { locker.child("stick").gotoAndPlay(5); });
-  });
-  steps("tjrjrt_969", {.frames = through(2, 27), .hidesBack = true, .sets = a1});
+  clipScript("rtjrjcopy_967", 2, [](Clip& locker) { locker.child("stick").gotoAndStop(2); });
+  steps("tjrjrt_969", {.frames = through(2, 27), .ms = 50, .hidesBack = true, .sets = a1});
 
   // The cupboard: doors, shutter, inner cupboard, tiles, postcard.
   steps("rtyertyerty_956", {.frames = {2, 3}, .ms = 200, .sets = a2});

@@ -24,6 +24,7 @@ void level1::restoreScene() {
   showWhileLying("key3_mc", a7, SunKey);
   showWhileLying("vfirstkey_mc", a7, SunKey);
 
+  hideOnce("wallcurtain_mc", a10);
   hideOnce("pailkey_mc", taken(ShellKey));
   hideOnce("firstpaste_mc", taken(Knife));
   hideOnce("stobj5", taken(BoatHook));

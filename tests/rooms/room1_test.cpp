@@ -5,13 +5,15 @@
 namespace kelvane::test {
 namespace {
 
-TEST(Room1, TheCrankFallsEvenIfTheLockerIsLeftAtOnce) {
+TEST(Room1, TheLockerCannotBeLeftBeforeTheCrankHasFallen) {
   RoomSession game(1);
   game.run("tap bgClip.hit2");
   EXPECT_FALSE(game.reaches("stobj1"));
   game.run("tap backbtn");
   game.walkTo("lockerHit");
-  game.run("tap lockerHit; tap backbtn");
+  game.run("tap lockerHit");
+  EXPECT_FALSE(game.reaches("backbtn"));
+  game.run("wait 1250; tap backbtn");
   EXPECT_TRUE(game.object("firstdoorlock_mc").shown());
   game.run("tap bgClip.hit2; tap stobj1; tap backbtn");
   EXPECT_FALSE(game.object("firstdoorlock_mc").shown());
@@ -29,11 +31,15 @@ TEST(Room1, AnItemStaysHeldAfterAMiss) {
   game.walkTo("# The hook slides");
   game.run("tap obj5; tap bgClip.hit2; tap cubHit");
   EXPECT_FALSE(game.object("obj5").glowing());
-  game.run("tap backbtn; tap bgClip.hit1; tap lockerHit; wait 100");
-  EXPECT_FALSE(game.reaches("backbtn"));
-  game.run("wait 1200");
+  game.run("tap backbtn; tap bgClip.hit1; tap lockerHit; wait 1250");
   EXPECT_TRUE(game.isSet("a1"));
-  EXPECT_TRUE(game.reaches("backbtn"));
+}
+
+TEST(Room1, TheWallTilesAreCoveredUntilTheyCount) {
+  RoomSession game(1);
+  EXPECT_TRUE(game.object("wallcurtain_mc").shown());
+  game.run("tap bgClip.hit7");
+  EXPECT_FALSE(game.object("wallcurtain_mc").shown());
 }
 
 TEST(Room1, ShellsStayWhereTheyAreLeftOrLandOnTheDishAndFreezeOnceTheKeyIsTaken) {
