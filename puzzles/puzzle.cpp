@@ -36,9 +36,9 @@ void Puzzle::solve(Time ms, const Reward& reward) {
     if (reward.advert) room.shell().interAdFun();
   };
   const auto moveOn = [this, then = reward.then] {
-    if (!then.view.empty()) return room_.showView(then.view);
     if (then.frame)
       (then.clip.empty() ? *parent() : room_.child(then.clip)).gotoAndStop(then.frame);
+    if (!then.view.empty()) room_.showView(then.view);
   };
   if (ms > 0) return room_.earn(*this, ms, give, moveOn);
   give();

@@ -17,7 +17,7 @@ struct Pieces {
 /// Names of room flags, all of which have to be set.
 using Needs = std::vector<std::string_view>;
 
-/// Where a solve leads.
+/// Where a solve leads: to a frame of a clip, to a view, or both.
 struct Then {
   std::string_view view;
   /// A path from the room; empty for the clip that holds the puzzle.

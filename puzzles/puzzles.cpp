@@ -3,6 +3,7 @@
 #include "puzzles/bee_round.h"
 #include "puzzles/clock_dial.h"
 #include "puzzles/cycle_locks.h"
+#include "puzzles/gem_wheels.h"
 #include "puzzles/marble_board.h"
 #include "puzzles/quartered_tiles.h"
 #include "puzzles/sequence_puzzles.h"
@@ -17,6 +18,7 @@ void bindAll(Room& room) {
   bindBeeRound(room);
   bindClockDial(room);
   bindCycleLocks(room);
+  bindGemWheels(room);
   bindMarbleBoard(room);
   bindQuarteredTiles(room);
   bindSequencePuzzles(room);

@@ -19,7 +19,8 @@ const SwapRow rows[] = {
      .needs = {"a10"}, .sets = "a6", .then = showView("z14")},
     // Room 6
     {.name = "puzzlefswap", .variant = Variant::Random, .tiles = {"s", 16},
-     .sets = "openswap", .then = showView("s14")},
+     // It can be solved in "s14" itself, which is then not built anew.
+     .sets = "openswap", .then = {.view = "s14", .frame = 3}},
     {.name = "puzzlefswap1", .variant = Variant::Random, .tiles = {"s", 9},
      .sets = "openswap1", .then = showView("s19")},
     // Room 7

@@ -8,6 +8,7 @@
 #include "rooms/room3/level3.h"
 #include "rooms/room4/level4.h"
 #include "rooms/room5/level5.h"
+#include "rooms/room6/level6.h"
 #include "rooms/room7/level7.h"
 #include "rooms/room8/level8.h"
 #include "rooms/room9/level9.h"
@@ -22,8 +23,9 @@ std::shared_ptr<Room> make(RoomHost& shell) {
 
 const std::map<std::string_view, std::shared_ptr<Room> (*)(RoomHost&)> levels = {
     {"level1", make<level1>}, {"level2", make<level2>}, {"level3", make<level3>},
-    {"level4", make<level4>}, {"level5", make<level5>}, {"level7", make<level7>},
-    {"level8", make<level8>}, {"level9", make<level9>},
+    {"level4", make<level4>}, {"level4", make<level4>}, {"level5", make<level5>},
+    {"level7", make<level7>}, {"level6", make<level6>}, {"level8", make<level8>},
+    {"level8", make<level8>}, {"level9", make<level9>}, {"level9", make<level9>},
 };
 
 }  // namespace

@@ -1,0 +1,74 @@
+#include <gmock/gmock.h>
+
+#include "tests/player/room_session.h"
+
+namespace kelvane::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(Room6, TheCrankComesAlongOnceIfItIsLeftInTheEmbers) {
+  RoomSession game(6);
+  game.walkTo("object3");
+  game.run("tap backbtn; tap bgClip.hit3");
+  EXPECT_THAT(game.items(), ElementsAre(3));
+  EXPECT_FALSE(game.object("object3").shown());
+  game.run("tap backbtn; tap bgClip.hit4; tap obj3; tap hitobj2; wait 300; tap backbtn");
+  EXPECT_THAT(game.items(), IsEmpty());
+}
+
+TEST(Room6, TheMosaicAlsoOpensWhenItIsSolvedFromFurtherAway) {
+  RoomSession game(6);
+  game.walkTo("# puzzlefswap as");
+  game.run("tap backbtn; wait 1");
+  const auto frameOf = [&](int tile) { return game.clip("puzzlefswap").child("s", tile).frame(); };
+  for (int tile = 1; tile <= 16; ++tile) {
+    while (frameOf(tile) != tile)
+      game.run(numbered("tap tiles.s", tile) + numbered("; tap tiles.s", frameOf(tile)));
+  }
+  game.run("wait 300");
+  EXPECT_EQ(game.view(), "s14");
+  EXPECT_TRUE(game.reaches("object8"));
+  EXPECT_FALSE(game.reaches("hita4"));
+}
+
+TEST(Room6, TheSmallKeysShareASlotAndWorkOnlyOnceAllAreFound) {
+  RoomSession early(6);
+  early.walkTo("# The fan");
+  early.run("tap bgClip.hit8; tap obj11; tap hitobj7");
+  EXPECT_FALSE(early.isSet("use7"));
+  EXPECT_EQ(early.text("key_txt"), "1");
+
+  RoomSession game(6);
+  game.walkTo("hitobj7");
+  EXPECT_THAT(game.items(), ElementsAre(11));
+  EXPECT_EQ(game.text("key_txt"), "3");
+  game.run("tap hitobj9; wait 900; tap obj11; tap hitobj7; wait 900");
+  EXPECT_EQ(game.text("key_txt"), "1");
+  game.adverts();
+  game.run("tap obj11; tap hitobj8; wait 599; expect locker frame 1; wait 1");
+  EXPECT_THAT(game.items(), IsEmpty());
+  EXPECT_EQ(game.adverts(), 1);
+  EXPECT_TRUE(game.reaches("object5"));
+}
+
+TEST(Room6, TheCasketShowsItsInlaysOnItsIconAndOpensThoughItIsClosedAtOnce) {
+  RoomSession game(6);
+  game.walkTo("obj16");
+  game.run("tap close6; expect obj13.arrow1 frame 2; expect obj13.romsym frame 1; wait 1000");
+  game.run("tap obj13; wait 1000; tap obj16; tap hitobj14; tap close6; expect obj13 frame 3");
+  game.run("wait 1000; tap obj13; wait 1000; tap object14; tap close6");
+  EXPECT_THAT(game.items(), ElementsAre(14));
+}
+
+TEST(Room6, TheSwitchLeadsToItsSignOnlyWhenItIsPressed) {
+  RoomSession game(6);
+  game.walkTo("zoomsy");
+  EXPECT_EQ(game.view(), "s33");
+  game.run("tap backbtn; wait 500; expect tubelight frame 2; tap hitj7; wait 500");
+  EXPECT_EQ(game.view(), "s32");
+}
+
+}  // namespace
+}  // namespace kelvane::test
