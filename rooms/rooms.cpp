@@ -23,9 +23,8 @@ std::shared_ptr<Room> make(RoomHost& shell) {
 
 const std::map<std::string_view, std::shared_ptr<Room> (*)(RoomHost&)> levels = {
     {"level1", make<level1>}, {"level2", make<level2>}, {"level3", make<level3>},
-    {"level4", make<level4>}, {"level4", make<level4>}, {"level5", make<level5>},
-    {"level7", make<level7>}, {"level6", make<level6>}, {"level8", make<level8>},
-    {"level8", make<level8>}, {"level9", make<level9>}, {"level9", make<level9>},
+    {"level4", make<level4>}, {"level5", make<level5>}, {"level6", make<level6>},
+    {"level7", make<level7>}, {"level8", make<level8>}, {"level9", make<level9>},
 };
 
 }  // namespace

@@ -26,9 +26,10 @@ int Monkey::playInRoom(int inputs) {
   return given;
 }
 
-void Monkey::playAnywhere(int inputs) {
-  for (int i = 0; i < inputs; ++i) {
-    if (odds(0.03)) {
+int Monkey::playAnywhere(int inputs) {
+  int given = 0;
+  for (; given < inputs && !session_.host.exitRequested(); ++given) {
+    if (odds(0.015)) {
       session_.run(odds(0.4) ? "back" : odds(0.5) ? "activate" : "deactivate");
     } else {
       input(session_.stage.root());
@@ -36,6 +37,7 @@ void Monkey::playAnywhere(int inputs) {
     pause();
     checkBar();
   }
+  return given;
 }
 
 void Monkey::input(const Object& within) {

@@ -18,8 +18,8 @@ class Monkey {
   /// Stops early if the room screen is left, and says how many inputs it gave. A broken rule of
   /// the bar fails the test.
   int playInRoom(int inputs);
-  /// Anything at all, on whatever screen is shown.
-  void playAnywhere(int inputs);
+  /// Anything at all, on whatever screen is shown. Stops early if it quits the game.
+  int playAnywhere(int inputs);
 
  private:
   bool odds(double share) { return std::uniform_real_distribution()(chance_) < share; }

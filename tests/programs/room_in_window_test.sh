@@ -1,6 +1,6 @@
 # A whole room, played in the real window with real pointer events.
 source "$(dirname "$0")/support.sh"
-room=9
+room=1
 
 start_display 1920 1080
 open_all_rooms "$scratch/rehearsal"

@@ -9,12 +9,7 @@
 namespace kelvane::test {
 namespace {
 
-class EveryRoom : public testing::TestWithParam<int> {
- protected:
-  void SetUp() override {
-    if (!Session().stage.findSymbol(numbered("level", GetParam()))) GTEST_SKIP() << "not built yet";
-  }
-};
+using EveryRoom = testing::TestWithParam<int>;
 
 TEST_P(EveryRoom, WalkthroughLeadsFromTheTitleToTheEndScreen) {
   Session game;
