@@ -62,7 +62,7 @@ class BeeRound : public Puzzle {
 }  // namespace
 
 void bindBeeRound(Room& room) {
-  room.bindFactory("puzzlegdraw", [&room] { return std::make_shared<BeeRound>(room); });
+  bindPuzzle<BeeRound>(room, "puzzlegdraw");
 }
 
 }  // namespace kelvane::puzzles

@@ -46,7 +46,7 @@ class clockfn : public Puzzle {
 }  // namespace
 
 void bindClockDial(Room& room) {
-  room.bindFactory("clockfn", [&room] { return std::make_shared<clockfn>(room); });
+  bindPuzzle<clockfn>(room, "clockfn");
 }
 
 }  // namespace kelvane::puzzles

@@ -68,10 +68,7 @@ class puzzlefrotation : public Puzzle {
       for (int j = 1; j <= other.count; ++j) {
         Clip& a = piece(one, i);
         Clip& b = piece(other, j);
-        if (!a.overlaps(b)) continue;
-        const int gem = a.frame();
-        a.gotoAndStop(b.frame());
-        b.gotoAndStop(gem);
+        if (a.overlaps(b)) exchangeFrames(a, b);
       }
     }
   }
@@ -93,7 +90,7 @@ class puzzlefrotation : public Puzzle {
 }  // namespace
 
 void bindGemWheels(Room& room) {
-  room.bindFactory("puzzlefrotation", [&room] { return std::make_shared<puzzlefrotation>(room); });
+  bindPuzzle<puzzlefrotation>(room, "puzzlefrotation");
 }
 
 }  // namespace kelvane::puzzles

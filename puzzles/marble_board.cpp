@@ -97,7 +97,7 @@ std::span<const MarblePath> marblePaths() {
 }
 
 void bindMarbleBoard(Room& room) {
-  room.bindFactory("lev5_puzz6", [&room] { return std::make_shared<MarbleBoard>(room); });
+  bindPuzzle<MarbleBoard>(room, "lev5_puzz6");
 }
 
 }  // namespace kelvane::puzzles

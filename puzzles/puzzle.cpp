@@ -4,6 +4,12 @@
 
 namespace kelvane::puzzles {
 
+void exchangeFrames(Clip& a, Clip& b) {
+  const int frame = a.frame();
+  a.gotoAndStop(b.frame());
+  b.gotoAndStop(frame);
+}
+
 bool Puzzle::roomHas(const Needs& flags) const {
   return std::all_of(flags.begin(), flags.end(),
                      [this](std::string_view name) { return bool(room_.flagNamed(name)); });

@@ -72,6 +72,15 @@ class Puzzle : public Clip {
   Room& room_;
 };
 
+/// Each of the two shows what the other showed.
+void exchangeFrames(Clip& a, Clip& b);
+
+/// Makes `name` a class of `room`, whose clips are a `Kind`.
+template <class Kind>
+void bindPuzzle(Room& room, std::string_view name) {
+  room.bindFactory(name, [&room] { return std::make_shared<Kind>(room); });
+}
+
 /// Makes each row's name a class of `room`, whose clips are a `Family` made from that row.
 template <class Family, class Row>
 void bindRows(Room& room, std::span<const Row> rows) {

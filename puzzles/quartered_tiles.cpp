@@ -33,11 +33,8 @@ class puzzlehclick : public Puzzle {
     }
     tile(k).gotoAndPlay(2);
     const int first = (k - 1) * quadrantsOnTile + 1;
-    for (const int number : {first, first + 1}) {
-      const int frame = quadrant(number).frame();
-      quadrant(number).gotoAndStop(quadrant(number + 2).frame());
-      quadrant(number + 2).gotoAndStop(frame);
-    }
+    for (const int number : {first, first + 1})
+      exchangeFrames(quadrant(number), quadrant(number + 2));
 
     if (!allWhole() || !roomHas({"use1"})) return;
     for (int each = 1; each <= tiles; ++each) handle(each).unwire();
@@ -56,7 +53,7 @@ class puzzlehclick : public Puzzle {
 }  // namespace
 
 void bindQuarteredTiles(Room& room) {
-  room.bindFactory("puzzlehclick", [&room] { return std::make_shared<puzzlehclick>(room); });
+  bindPuzzle<puzzlehclick>(room, "puzzlehclick");
 }
 
 }  // namespace kelvane::puzzles

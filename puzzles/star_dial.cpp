@@ -57,7 +57,7 @@ class StarDial : public Puzzle {
 }  // namespace
 
 void bindStarDial(Room& room) {
-  room.bindFactory("lev5_puzz5", [&room] { return std::make_shared<StarDial>(room); });
+  bindPuzzle<StarDial>(room, "lev5_puzz5");
 }
 
 }  // namespace kelvane::puzzles

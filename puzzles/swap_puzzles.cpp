@@ -57,11 +57,7 @@ class SwapPuzzle : public Puzzle {
   void press(int tile) {
     const int picked = std::exchange(picked_, picked_ ? 0 : tile);
     const bool exchanges = picked && row_.mayExchange(picked, tile);
-    if (exchanges) {
-      const int frame = piece(row_.tiles, picked).frame();
-      piece(row_.tiles, picked).gotoAndStop(piece(row_.tiles, tile).frame());
-      piece(row_.tiles, tile).gotoAndStop(frame);
-    }
+    if (exchanges) exchangeFrames(piece(row_.tiles, picked), piece(row_.tiles, tile));
 
     if (row_.variant == Variant::SlowTest) return testSoon();
     if ((row_.variant == Variant::Linked && !exchanges) || !isSolved()) return;

@@ -88,8 +88,8 @@ class puzz4 : public Puzzle {
 }  // namespace
 
 void bindToggleKeypads(Room& room) {
-  room.bindFactory("puzz3", [&room] { return std::make_shared<puzz3>(room); });
-  room.bindFactory("puzz4", [&room] { return std::make_shared<puzz4>(room); });
+  bindPuzzle<puzz3>(room, "puzz3");
+  bindPuzzle<puzz4>(room, "puzz4");
 }
 
 }  // namespace kelvane::puzzles

@@ -73,7 +73,7 @@ class lev2_puz3 : public Puzzle {
 }  // namespace
 
 void bindTuningDials(Room& room) {
-  room.bindFactory("lev2_puz3", [&room] { return std::make_shared<lev2_puz3>(room); });
+  bindPuzzle<lev2_puz3>(room, "lev2_puz3");
 }
 
 }  // namespace kelvane::puzzles

@@ -1,5 +1,6 @@
 #include "rooms/framework/flag.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace kelvane {
@@ -17,6 +18,10 @@ void Flag::hides(Object& object) const {
   if (state_->isSet) return object.hide();
   std::erase_if(state_->toHide, [](const Ref<Object>& each) { return !each; });
   state_->toHide.emplace_back(object);
+}
+
+bool allSet(std::span<const Flag> flags) {
+  return std::all_of(flags.begin(), flags.end(), [](Flag each) { return bool(each); });
 }
 
 }  // namespace kelvane

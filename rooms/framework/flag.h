@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "stage/object.h"
@@ -28,6 +29,8 @@ class Flag {
  private:
   State* state_ = nullptr;
 };
+
+bool allSet(std::span<const Flag> flags);
 
 /// The frame that a clip shows once a flag is set.
 struct FrameOnce {

@@ -25,6 +25,13 @@ void FurnishedRoom::viewCopy(std::string_view className, ViewCopy row) {
   });
 }
 
+void FurnishedRoom::places(std::initializer_list<Place> rows) {
+  for (const Place& row : rows) {
+    reveal(row.live, {.frame = row.frame, .offers = row.object});
+    viewCopy(row.copy, {.frame = row.frame, .mirrors = row.object});
+  }
+}
+
 void FurnishedRoom::button(std::string_view className, Button row) {
   clipScript(className, row.frame, [this, row](Clip& clip) {
     Clip& pressed = clip.child(row.name);

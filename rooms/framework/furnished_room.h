@@ -37,6 +37,15 @@ class FurnishedRoom : public Room {
   };
   void viewCopy(std::string_view className, ViewCopy row);
 
+  /// A reveal and its view copy in one row.
+  struct Place {
+    std::string_view live;
+    std::string_view copy;
+    int frame;
+    std::string_view object;
+  };
+  void places(std::initializer_list<Place> rows);
+
   /// Something on the clip that is pressed without an item: a switch, a clue, a way to look closer.
   struct Button {
     int frame = 1;

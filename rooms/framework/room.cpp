@@ -147,6 +147,10 @@ void Room::hideOnce(std::string_view path, Flag flag) {
   if (Clip* clip = findInView(path)) flag.hides(*clip);
 }
 
+void Room::fillOnce(std::string_view path, Flag flag) {
+  if (Clip* clip = findInView(path); clip && flag) clip->setAlpha(1);
+}
+
 void Room::blockInput(Clip& holder) {
   blocking_.emplace_back(holder);
   updateControls();

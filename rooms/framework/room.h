@@ -66,6 +66,8 @@ class Room : public Clip {
   /// Sends the clip to each frame whose flag is set, in this order.
   void restore(std::string_view path, std::initializer_list<FrameOnce> frames);
   void hideOnce(std::string_view path, Flag flag);
+  /// For a missing part that is drawn faint or unseen: makes it opaque if the flag is set.
+  void fillOnce(std::string_view path, Flag flag);
   /// Null if the view does not hold it.
   Clip* findInView(std::string_view path);
 

@@ -12,23 +12,15 @@ void level2::declareClips() {
   });
 
   // Places that open on frame 2, and the same from further away.
-  struct Place {
-    std::string_view live;
-    std::string_view copy;
-    std::string_view object;
-  };
-  for (const Place& place : {
-           Place{"jvbxcbncmv_1286", "JugCopy", "object1"},
-           Place{"vxcvxnvccopy_1295", "MagnetDrawerCopy", "object13"},
-           Place{"RecordDrawer", "RecordDrawerCopy", "object11"},
-           Place{"xcmvnxmccopy2_1275", "UpperDrawerCopy", "object7"},
-           Place{"bvmbmbnm_1312", "BallGameCopy", "object9"},
-           Place{"vxcvxnbcv_1304", "LionCopy", "object10"},
-           Place{"vbxmcnvmxvcopy_1451", "vbxmcnvmxv_1239", "object8"},
-       }) {
-    reveal(place.live, {.frame = 2, .offers = place.object});
-    viewCopy(place.copy, {.frame = 2, .mirrors = place.object});
-  }
+  places({
+      {"jvbxcbncmv_1286", "JugCopy", 2, "object1"},
+      {"vxcvxnvccopy_1295", "MagnetDrawerCopy", 2, "object13"},
+      {"RecordDrawer", "RecordDrawerCopy", 2, "object11"},
+      {"xcmvnxmccopy2_1275", "UpperDrawerCopy", 2, "object7"},
+      {"bvmbmbnm_1312", "BallGameCopy", 2, "object9"},
+      {"vxcvxnbcv_1304", "LionCopy", 2, "object10"},
+      {"vbxmcnvmxvcopy_1451", "vbxmcnvmxv_1239", 2, "object8"},
+  });
 
   // The chest's lower drawer.
   steps("xcmvnxmccopy_1279", {.frames = {2, 4}, .ms = 200, .sets = ph22});

@@ -27,9 +27,6 @@ void level2::restoreScene() {
   hideOnce("object3", taken(Carton));
   hideOnce("object14", taken(Shears));
 
-  const auto fillOnce = [this](std::string_view path, Flag placed) {
-    if (Clip* slot = findInView(path); slot && placed) slot->setAlpha(1);
-  };
   fillOnce("table3.drw1.s1", ph10);
   fillOnce("table3.drw1.s2", ph11);
   fillOnce("s1", ph10);

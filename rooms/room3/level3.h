@@ -31,9 +31,6 @@ class level3 : public FurnishedRoom {
     std::string_view traceName;
     std::vector<Flag> found;
     std::vector<Flag> placed;
-
-    bool allFound() const;
-    bool allPlaced() const;
   };
 
   void declareViews();

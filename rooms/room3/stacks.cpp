@@ -18,14 +18,6 @@ int countSet(const std::vector<Flag>& flags) {
 
 }  // namespace
 
-bool level3::Stack::allFound() const {
-  return countSet(found) == std::ssize(found);
-}
-
-bool level3::Stack::allPlaced() const {
-  return countSet(placed) == std::ssize(placed);
-}
-
 Room::PickUp level3::piece(const Stack& stack, int number) {
   return {stack.item, stack.found[number - 1],
           [this, &stack] { stage().host().trace(numbered(stack.traceName, showCount(stack))); }};
@@ -39,7 +31,7 @@ int level3::showCount(const Stack& stack) {
 
 void level3::wireStackSpot(Clip& spot, const Stack& stack, int number, Action then) {
   useSpot(spot, {.item = stack.item,
-                 .onlyIf = [&stack] { return stack.allFound(); },
+                 .onlyIf = [&stack] { return allSet(stack.found); },
                  .sets = stack.placed[number - 1],
                  .keepsItem = true,
                  .then =
@@ -53,8 +45,7 @@ void level3::wireStackSpot(Clip& spot, const Stack& stack, int number, Action th
 void level3::restorePlaces() {
   for (int k = 1; k <= 4; ++k) {
     restore(numbered("round_mc.not", k), {{knives.placed[k - 1], 3}});
-    Clip* handle = findInView(numbered("door_mc.wheel_mc.w", k));
-    if (handle && (k == 4 ? ph19 : wood.placed[k - 1])) handle->setAlpha(1);
+    fillOnce(numbered("door_mc.wheel_mc.w", k), k == 4 ? ph19 : wood.placed[k - 1]);
   }
 }
 
@@ -67,7 +58,7 @@ void level3::wireTarget() {
   };
   for (int k = 1; k <= 4; ++k) {
     wireStackSpot(target.child("not", k), knives, k, [this, &target, flipfun] {
-      if (knives.allPlaced()) earn(target, settlingMs, flipfun, [&] { target.gotoAndStop(3); });
+      if (allSet(knives.placed)) earn(target, settlingMs, flipfun, [&] { target.gotoAndStop(3); });
     });
   }
 }
@@ -77,7 +68,7 @@ void level3::wireWheel() {
   Clip& wheel = child(wheelPath);
   for (int k = 1; k <= 3; ++k) {
     wireStackSpot(wheel.child("w", k), wood, k, [this] {
-      if (wood.allPlaced()) bar().remove(Wood);
+      if (allSet(wood.placed)) bar().remove(Wood);
       turnWheelIfWhole();
     });
   }
@@ -89,7 +80,7 @@ void level3::wireWheel() {
 }
 
 void level3::turnWheelIfWhole() {
-  if (!wood.allPlaced() || !ph19) return;
+  if (!allSet(wood.placed) || !ph19) return;
   Clip& wheel = child(wheelPath);
   earn(
       wheel, settlingMs, [this] { ph20.set(); }, [&wheel] { wheel.gotoAndPlay(2); });

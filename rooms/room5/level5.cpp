@@ -32,14 +32,11 @@ void level5::restoreScene() {
   hideOnce("thing15", taken(Brush));
 
   // A part that is missing is there all the same, unseen, since it is its own use spot.
-  const auto showFitted = [this](std::string_view path, Flag fitted) {
-    if (Clip* part = findInView(path); part && fitted) part->setAlpha(1);
-  };
-  showFitted("car.roll2", aq1);
-  showFitted("car.roll1", aq2);
+  fillOnce("car.roll2", aq1);
+  fillOnce("car.roll1", aq2);
   restore("car", {{open28, 4}});
   for (int part = 1; part <= houseParts; ++part)
-    showFitted(numbered("house.hits", part + 3), partPlaced[part - 1]);
+    fillOnce(numbered("house.hits", part + 3), partPlaced[part - 1]);
   restore("house", {{open27, 2}});
 
   restore("mat", {{a22, 2}, {a23, 3}});

@@ -1,7 +1,5 @@
 // The things in the workshop that take several items, or one item several times.
 
-#include <algorithm>
-
 #include "rooms/room5/level5.h"
 
 namespace kelvane {
@@ -91,8 +89,7 @@ void level5::declareHouse() {
 }
 
 void level5::openfn() {
-  if (!std::all_of(partPlaced.begin(), partPlaced.end(), [](Flag each) { return bool(each); }))
-    return;
+  if (!allSet(partPlaced)) return;
   open27.set();
   child("house").gotoAndStop(2);
 }

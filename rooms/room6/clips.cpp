@@ -1,38 +1,22 @@
 #include "rooms/room6/level6.h"
 
 namespace kelvane {
-namespace {
-
-/// A place that holds an item: its class in the close-up, and from further away.
-struct Place {
-  std::string_view live;
-  std::string_view copy;
-  int frame;
-  std::string_view object;
-};
-
-constexpr Place places[] = {
-    {"k_1969", "HFD_1749", 2, "object1"},             // the sideboard's drawer
-    {"kykki_1970", "h_1759", 5, "object3"},           // the fireplace
-    {"_8ki_1977", "hfghf_1788", 2, "object4"},        // behind the cards
-    {"tygj_2024", "GHFD_1827", 2, "object5"},         // the safe
-    {"kmi_1980", "HFGHD_1814", 2, "object6"},         // the jewel case
-    {"i8uiko_2009", "gdfsghdfh_1936", 3, "object8"},  // the mosaic
-    {"k7ilko_2013", "sgdfg_1926", 2, "object9"},      // the glass case
-    {"kuyik_2018", "kyki_2000", 4, "object10"},       // the hatch
-    {"_87io_2059", "DFHGDF_1930", 2, "object13"},     // the dressing table, left
-    {"SDG_1952", "BedInlayCopy", 1, "object15"},      // the bed
-    {"loo8_2060", "DFHGDFcopy_1933", 2, "object17"},  // the dressing table, right
-    {"kiylko_2072", "HFDcopy_1752", 2, "object18"},   // the sideboard's cupboard
-};
-
-}  // namespace
 
 void level6::declareClips() {
-  for (const Place& place : places) {
-    reveal(place.live, {.frame = place.frame, .offers = place.object});
-    viewCopy(place.copy, {.frame = place.frame, .mirrors = place.object});
-  }
+  places({
+      {"k_1969", "HFD_1749", 2, "object1"},             // the sideboard's drawer
+      {"kykki_1970", "h_1759", 5, "object3"},           // the fireplace
+      {"_8ki_1977", "hfghf_1788", 2, "object4"},        // behind the cards
+      {"tygj_2024", "GHFD_1827", 2, "object5"},         // the safe
+      {"kmi_1980", "HFGHD_1814", 2, "object6"},         // the jewel case
+      {"i8uiko_2009", "gdfsghdfh_1936", 3, "object8"},  // the mosaic
+      {"k7ilko_2013", "sgdfg_1926", 2, "object9"},      // the glass case
+      {"kuyik_2018", "kyki_2000", 4, "object10"},       // the hatch
+      {"_87io_2059", "DFHGDF_1930", 2, "object13"},     // the dressing table, left
+      {"SDG_1952", "BedInlayCopy", 1, "object15"},      // the bed
+      {"loo8_2060", "DFHGDFcopy_1933", 2, "object17"},  // the dressing table, right
+      {"kiylko_2072", "HFDcopy_1752", 2, "object18"},   // the sideboard's cupboard
+  });
   hideKeyIn("kuyik_2018", {"kyki_2000", "GDSFH_1778"}, 4, "yellow11", k11);
   hideKeyIn("_8ki_1977", {"hfghf_1788"}, 2, "yellow12", k12);
   hideKeyIn("jtyju_2021", {"gdfsghdfhcopy_1941"}, 3, "yellow13", k13);

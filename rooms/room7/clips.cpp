@@ -3,24 +3,18 @@
 namespace kelvane {
 
 void level7::declareClips() {
-  // What simply opens: its class in the close-up, its class from further away, and what it holds.
-  struct Container {
-    std::string_view live, copy, holds;
-  };
-  for (const Container& each : std::initializer_list<Container>{
-           {"jtyguj_1662", "hgfjhcopy_1519", "object1"},  // the settee
-           {"hty_1663", "BlueCabinetCopy", "object2"},    // the blue cabinet
-           {"PaintStand", "PaintStandCopy", "object3"},   // the paint stand
-           {"jtuj_1685", "dfssgfd_1547", "object5"},      // the tiled cabinet
-           {"kjyuik_1703", "gfdhg_1639", "object6"},      // the flower cupboard
-           {"ytuj_1688", "gfsdg_1551", "object9"},        // the black box
-           {"jtugik_1711", "gdfhdhg_1645", "object10"},   // the beehive
-           {"juji_1702", "gdfghdf_1633", "object11"},     // the stained-glass cupboard
-           {"kyuk_1740", "hfghfd_1615", "object12"},      // the niche behind the grille
-       }) {
-    reveal(each.live, {.frame = 2, .offers = each.holds});
-    viewCopy(each.copy, {.frame = 2, .mirrors = each.holds});
-  }
+  // What simply opens.
+  places({
+      {"jtyguj_1662", "hgfjhcopy_1519", 2, "object1"},  // the settee
+      {"hty_1663", "BlueCabinetCopy", 2, "object2"},    // the blue cabinet
+      {"PaintStand", "PaintStandCopy", 2, "object3"},   // the paint stand
+      {"jtuj_1685", "dfssgfd_1547", 2, "object5"},      // the tiled cabinet
+      {"kjyuik_1703", "gfdhg_1639", 2, "object6"},      // the flower cupboard
+      {"ytuj_1688", "gfsdg_1551", 2, "object9"},        // the black box
+      {"jtugik_1711", "gdfhdhg_1645", 2, "object10"},   // the beehive
+      {"juji_1702", "gdfghdf_1633", 2, "object11"},     // the stained-glass cupboard
+      {"kyuk_1740", "hfghfd_1615", 2, "object12"},      // the niche behind the grille
+  });
   button("jtyguj_1662", {.name = "pillow", .sets = ph1, .shows = 2});
 
   // The parcel on the easel, and its copy.

@@ -1,7 +1,5 @@
 #include "rooms/room7/level7.h"
 
-#include <algorithm>
-
 namespace kelvane {
 
 level7::level7(RoomHost& shell)
@@ -24,7 +22,7 @@ void level7::restoreScene() {
   restore("scrowcups", {{openswap, 2}});
   int hole = 0;
   for (const Flag out : unscrewed) restore(numbered("blackbox.hole", ++hole), {{out, 4}});
-  if (Clip* box = findInView("blackbox"); box && allUnscrewed()) box->gotoAndStop(2);
+  if (Clip* box = findInView("blackbox"); box && allSet(unscrewed)) box->gotoAndStop(2);
   restore("sec_bg", {{use7, 6}});
 
   restore("colorcups", {{opencolors, 2}});
@@ -138,7 +136,7 @@ void level7::wireScrews() {
   static constexpr std::string_view holes[] = {"blackbox.hole1", "blackbox.hole2", "blackbox.hole3",
                                                "blackbox.hole4"};
   const auto openAfterTheLast = [this] {
-    if (!allUnscrewed()) return;
+    if (!allSet(unscrewed)) return;
     bar().remove(Screwdriver);
     Clip& box = child("blackbox");
     earn(
@@ -152,10 +150,6 @@ void level7::wireScrews() {
                                      .then = openAfterTheLast})
         .hiddenOnce(unscrewed[i]);
   }
-}
-
-bool level7::allUnscrewed() const {
-  return std::all_of(unscrewed.begin(), unscrewed.end(), [](Flag out) { return bool(out); });
 }
 
 void level7::declarePanels() {

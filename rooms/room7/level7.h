@@ -34,7 +34,6 @@ class level7 : public FurnishedRoom {
   void declareClips();
   void restoreScene() override;
   void wireScrews();
-  bool allUnscrewed() const;
 
   Flag ph1 = flag("ph1");  // the cushion has been lifted
   Flag ph2 = flag("ph2");  // the sketchbook has been opened

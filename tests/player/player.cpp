@@ -6,6 +6,7 @@
 #include "shell/game.h"
 #include "stage/hit_map.h"
 #include "tests/player/tricks.h"
+#include "tools/driver/choose_room.h"
 
 namespace kelvane::test {
 namespace {
@@ -37,12 +38,8 @@ Room* Player::room() const {
 void Player::enter(int number) {
   wait(3000);
   if (session.reaches("play_btn")) session.run("tap play_btn");
-  const std::string tile = numbered("levl", number);
-  while (!session.object(tile).inView()) {
-    session.run(session.object(tile).box().x > 0 ? "tap prevlevel" : "tap nextlevel");
-    wait(1000);
-  }
-  session.run("tap " + tile + "; wait 500");
+  chooseRoom(session.driver, number);
+  wait(500);
 }
 
 bool Player::playUntil(const std::function<bool()>& done) {

@@ -1,6 +1,7 @@
 #include "shell_session.h"
 
 #include "shell/mainclass.h"
+#include "tools/driver/choose_room.h"
 
 namespace kelvane::content {
 extern const art::Book shelltestBook;
@@ -50,11 +51,8 @@ ShellSession::ShellSession(const std::filesystem::path& data)
     : Session({.data = data, .book = &content::shelltestBook, .start = startWithSmallRooms}) {}
 
 void ShellSession::enter(int room) {
-  const std::string tile = numbered("levl", room);
-  while (!object(tile).inView()) {
-    run(object(tile).box().x > 0 ? "tap prevlevel; wait 1000" : "tap nextlevel; wait 1000");
-  }
-  run("tap " + tile + "; wait 200");
+  chooseRoom(driver, room);
+  driver.wait(200);
 }
 
 void ShellSession::finishAfter(int seconds) {

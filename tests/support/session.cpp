@@ -36,16 +36,10 @@ Session::~Session() {
   for (const std::string& fault : std::set(faults.begin(), faults.end())) ADD_FAILURE() << fault;
 }
 
-void Session::runLine(std::string_view line) {
-  if (const auto answer = driver.run(line); answer && !answer->ok) {
-    throw Driver::Failure(std::string(line) + " -> " + answer->text);
-  }
-}
-
 void Session::run(std::string_view script) {
   while (!script.empty()) {
     const size_t end = std::min(script.find_first_of(";\n"), script.size());
-    runLine(script.substr(0, end));
+    driver.require(script.substr(0, end));
     script.remove_prefix(std::min(end + 1, script.size()));
   }
 }
@@ -57,7 +51,7 @@ void Session::runFile(std::string_view name, std::string_view until, std::string
     if (line.find(from) == line.npos) continue;
     from = {};
     if (!until.empty() && line.find(until) != line.npos) return;
-    runLine(line);
+    driver.require(line);
   }
   if (!until.empty()) throw Driver::Failure("no line holds " + std::string(until));
 }

@@ -55,8 +55,6 @@ class Session {
   Driver driver;
 
  private:
-  void runLine(std::string_view line);
-
   size_t faultsTaken_ = 0;
 };
 

@@ -106,9 +106,9 @@ export class Phone {
   async play(...commands) {
     for (const command of commands) {
       const [verb, ...words] = command.split(/\s+/);
+      const answer = await this.driver.run(command);
       const byPath = verb === 'tap' && words.length === 1;
-      const numbers = byPath ? (await this.driver.run(`aim ${words}`)).point : words.map(Number);
-      await this.driver.run(command);
+      const numbers = byPath ? answer.point : words.map(Number);
 
       if (verb === 'wait') await this.browser.run((ms) => probe.wait(ms), ...numbers);
       if (verb === 'tap' || verb === 'down') await this.#touch('touchStart', numbers);

@@ -5,6 +5,7 @@
 
 #include "content/content.h"
 #include "shell/game.h"
+#include "tools/driver/choose_room.h"
 
 namespace kelvane {
 namespace {
@@ -32,9 +33,9 @@ void Replay::run(const std::string& line) {
     const Point at = driver_.pointOf(first);
     picture(timings_.presses, [&] { driver_.tap(at); });
   } else if (verb == "expect" || verb == "get" || verb == "targets" || verb == "shot") {
-    command(line);
+    driver_.require(line);
   } else {
-    picture(verb == "move" ? timings_.frames : timings_.presses, [&] { command(line); });
+    picture(verb == "move" ? timings_.frames : timings_.presses, [&] { driver_.require(line); });
   }
   host_.takeLog();
   if (!host_.faults().empty()) throw Driver::Failure(host_.faults().front());
@@ -42,29 +43,18 @@ void Replay::run(const std::string& line) {
 
 void Replay::restartAtLevelSelect() {
   startGame(stage_);
-  command("wait 3000");
-  command("tap play_btn");
+  driver_.require("wait 3000");
+  driver_.require("tap play_btn");
 }
 
 void Replay::visit(int room) {
-  const std::string tile = numbered("levl", room);
-  for (int i = 0; i < 9 && !driver_.object(tile).inView(); ++i) {
-    command(driver_.object(tile).box().x > 0 ? "tap prevlevel" : "tap nextlevel");
-    command("wait 1000");
-  }
-  command("tap " + tile);
-  command("wait 2000");
+  chooseRoom(driver_, room);
+  driver_.require("wait 2000");
   renderer_.draw(stage_.displayList(), canvas_);
   for (const char* line : {"tap options", "wait 1000", "tap levelSelectBtn", "wait 1000"})
-    command(line);
+    driver_.require(line);
   renderer_.draw(stage_.displayList(), canvas_);
   host_.takeLog();
-}
-
-void Replay::command(const std::string& line) {
-  if (const auto answer = driver_.run(line); answer && !answer->ok) {
-    throw Driver::Failure(line + ": " + answer->text);
-  }
 }
 
 void Replay::wait(Time ms) {

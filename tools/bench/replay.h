@@ -40,7 +40,6 @@ class Replay {
   const Timings& timings() const { return timings_; }
 
  private:
-  void command(const std::string& line);
   void wait(Time ms);
   /// Times `cause` and the picture that follows; `usual` takes it unless the view has changed.
   void picture(Samples& usual, const std::function<void()>& cause);

@@ -120,10 +120,6 @@ Json Driver::execute(std::string_view command, std::string_view rest) {
     if (!isOneWord(rest)) usage("get PATH");
     return describe(object(rest));
   }
-  if (command == "aim") {
-    if (!isOneWord(rest)) usage("aim PATH");
-    return {{"point", toJson(pointOf(rest))}};
-  }
 
   if (command == "wait") {
     const Time ms = takeNumber(rest, "wait MS");
@@ -153,6 +149,12 @@ Json Driver::execute(std::string_view command, std::string_view rest) {
     throw Failure("unknown command " + name);
   }
   return Json::object();
+}
+
+void Driver::require(std::string_view line) {
+  if (const auto answer = run(line); answer && !answer->ok) {
+    throw Failure(std::string(line) + " -> " + answer->text);
+  }
 }
 
 Object& Driver::object(std::string_view path) const {

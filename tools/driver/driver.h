@@ -32,6 +32,9 @@ class Driver {
   /// Nothing for a line that is blank or only a comment.
   std::optional<Answer> run(std::string_view line);
 
+  /// The same, but a command that fails throws a Failure.
+  void require(std::string_view line);
+
   // The commands' parts, for tests. They throw a Failure.
 
   /// The nearest match.
