@@ -44,13 +44,17 @@ TEST(Room8, TheEchoesTakeNoPressWhileOneTurnsAndCountOnlyOnceTheMonitorHasShownT
 TEST(Room8, AHoleOutOfOrderStartsTheBoxOverAndASpareOneDoesNot) {
   RoomSession game(8);
   game.walkTo("# The ball goes through");
-  drop(game, {1, 2, 4});
+  drop(game, {1, 2});
+  game.run("expect lit1 frame 2; expect lit2 frame 2; expect lit3 frame 1");
+  drop(game, {4});
   game.run("expect obj9 visible false; wait 2000; expect obj9 visible true");
-  game.run("expect hitpuzz.s4 frame 50; expect hitpuzz.s1 frame 1");
+  game.run("expect hitpuzz.s4 frame 50; expect hitpuzz.s1 frame 1; expect lit1 frame 1");
   drop(game, {3, 4, 5, 6});
   game.run("wait 3000; expect ballpuzzle frame 2");
 
-  drop(game, {1, 2, 7, 3, 4, 5, 6});
+  drop(game, {1, 2, 7});
+  game.run("expect lit2 frame 2; expect lit3 frame 1");
+  drop(game, {3, 4, 5, 6});
   EXPECT_THAT(game.items(), Not(Contains(ball)));
   game.run("wait 3000");
   EXPECT_TRUE(game.reaches("object8"));
