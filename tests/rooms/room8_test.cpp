@@ -22,6 +22,7 @@ TEST(Room8, TheDiscCanGoInFromTheViewOfTheWholeDesk) {
   game.run("tap bgClip.hit3; tap cdclick; tap obj2; tap hitobj1; expect stop_mc visible true");
   game.run("wait 900; expect cpu frame 6; expect monitor frame 2; tap bdclick");
   EXPECT_EQ(game.view(), "s8");
+  game.run("tap backbtn; tap backbtn; tap nxtbut; tap hitj1; expect ballcupp.sonarpower frame 2");
 }
 
 TEST(Room8, TheWinchCanBeCrankedFromTheViewOfTheHatch) {
@@ -34,7 +35,8 @@ TEST(Room8, TheWinchCanBeCrankedFromTheViewOfTheHatch) {
 
 TEST(Room8, TheEchoesTakeNoPressWhileOneTurnsAndCountOnlyOnceTheMonitorHasShownThem) {
   RoomSession game(8);
-  game.run("tap nxtbut; tap hitj1; tap hita2; wait 300");
+  game.run("tap nxtbut; tap hitj1; expect ballcupp.sonarpower frame 1");
+  game.run("tap hita2; wait 300; expect echoes.sonarpower frame 1");
   game.run("tap r1; tap r2; wait 200; expect z1 frame 1; expect z5 frame 7");
   game.run("tap r2; wait 200; tap r3; wait 1000; expect z5 frame 5; expect z12 frame 12");
   EXPECT_FALSE(game.isSet("opencross"));
