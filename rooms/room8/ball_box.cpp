@@ -71,6 +71,9 @@ void level8::dropBall(int hole) {
     exit = hole;
     for (int each = 1; each <= holes; ++each) board.child("s", each).gotoAndStop(1);
   }
+  // The holes taken so far stay lit, so that a player sees how far they have come.
+  for (int each = 1; each <= holesInOrder; ++each)
+    board.child("lit", each).gotoAndStop(each <= cnt ? 2 : 1);
 
   board.child("s", hole).gotoAndPlay(goingIn);
   bar().icon(Ball).hide();

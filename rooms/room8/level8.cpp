@@ -37,6 +37,9 @@ void level8::restoreScene() {
 void level8::restoreComputer() {
   restore("cpu", {{ph2, 2}, {use1, 6}});
   restore("monitor", {{use1, 2}});
+  // The sonar locker shares the computer's power.
+  for (const char* screens : {"ballcupp.sonarpower", "echoes.sonarpower"})
+    restore(screens, {{use1, 2}});
 }
 
 void level8::declareForwardViews() {

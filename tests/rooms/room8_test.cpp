@@ -22,6 +22,7 @@ TEST(Room8, TheDiscCanGoInFromTheViewOfTheWholeDesk) {
   game.run("tap bgClip.hit3; tap cdclick; tap obj2; tap hitobj1; expect stop_mc visible true");
   game.run("wait 900; expect cpu frame 6; expect monitor frame 2; tap bdclick");
   EXPECT_EQ(game.view(), "s8");
+  game.run("tap backbtn; tap backbtn; tap nxtbut; tap hitj1; expect ballcupp.sonarpower frame 2");
 }
 
 TEST(Room8, TheWinchCanBeCrankedFromTheViewOfTheHatch) {
@@ -34,7 +35,8 @@ TEST(Room8, TheWinchCanBeCrankedFromTheViewOfTheHatch) {
 
 TEST(Room8, TheEchoesTakeNoPressWhileOneTurnsAndCountOnlyOnceTheMonitorHasShownThem) {
   RoomSession game(8);
-  game.run("tap nxtbut; tap hitj1; tap hita2; wait 300");
+  game.run("tap nxtbut; tap hitj1; expect ballcupp.sonarpower frame 1");
+  game.run("tap hita2; wait 300; expect echoes.sonarpower frame 1");
   game.run("tap r1; tap r2; wait 200; expect z1 frame 1; expect z5 frame 7");
   game.run("tap r2; wait 200; tap r3; wait 1000; expect z5 frame 5; expect z12 frame 12");
   EXPECT_FALSE(game.isSet("opencross"));
@@ -44,13 +46,17 @@ TEST(Room8, TheEchoesTakeNoPressWhileOneTurnsAndCountOnlyOnceTheMonitorHasShownT
 TEST(Room8, AHoleOutOfOrderStartsTheBoxOverAndASpareOneDoesNot) {
   RoomSession game(8);
   game.walkTo("# The ball goes through");
-  drop(game, {1, 2, 4});
+  drop(game, {1, 2});
+  game.run("expect lit1 frame 2; expect lit2 frame 2; expect lit3 frame 1");
+  drop(game, {4});
   game.run("expect obj9 visible false; wait 2000; expect obj9 visible true");
-  game.run("expect hitpuzz.s4 frame 50; expect hitpuzz.s1 frame 1");
+  game.run("expect hitpuzz.s4 frame 50; expect hitpuzz.s1 frame 1; expect lit1 frame 1");
   drop(game, {3, 4, 5, 6});
   game.run("wait 3000; expect ballpuzzle frame 2");
 
-  drop(game, {1, 2, 7, 3, 4, 5, 6});
+  drop(game, {1, 2, 7});
+  game.run("expect lit2 frame 2; expect lit3 frame 1");
+  drop(game, {3, 4, 5, 6});
   EXPECT_THAT(game.items(), Not(Contains(ball)));
   game.run("wait 3000");
   EXPECT_TRUE(game.reaches("object8"));
