@@ -28,6 +28,8 @@ void level7::restoreScene() {
   restore("colorcups", {{opencolors, 2}});
   restore("tirecups", {{openzoom, 2}});
   restore("waycups", {{use8, 6}});
+  for (const std::string_view hive : {"hiveflowers", "chaincups.hiveflowers"})
+    restore(hive, {{ph5, 2}});
   restore("chaincups", {{opendraw, 2}});
   hideOnce("object8", taken(Sponge));
   restore("cleans", {{use9, 4}});
@@ -161,7 +163,13 @@ void level7::declarePanels() {
              .onClose = [this] {
                restore("blind", {{ph3, 2}});
              }});
-  itemPanel({.item = Plan, .clip = "panel3_mc", .closeButton = "close3", .icon = {{ph5, 2}}});
+  itemPanel({.item = Plan,
+             .clip = "panel3_mc",
+             .closeButton = "close3",
+             .icon = {{ph5, 2}},
+             .onClose = [this] {
+               restore("hiveflowers", {{ph5, 2}});
+             }});
   itemPanel({.item = Casket,
              .clip = "panel4_mc",
              .closeButton = "close4",

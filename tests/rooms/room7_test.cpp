@@ -33,6 +33,12 @@ TEST(Room7, NoAnswerShowsBeforeItCounts) {
   game.run("expect curtains frame 1; tap bgClip.hit9; expect curtains frame 2; tap backbtn");
   game.run("expect curtains frame 2; tap bgClip.hit6; tap hita3; expect blind frame 1");
   game.run("tap obj4; wait 1000; tap wayclues; tap close2; expect blind frame 2");
+
+  RoomSession hive(7);
+  hive.walkTo("tap bgClip.obj7");
+  hive.run("tap bgClip.hitj3; expect hiveflowers frame 1; tap hita6; expect hiveflowers frame 1");
+  hive.run("tap obj7; wait 1000; tap ways; tap close3; wait 1000; expect hiveflowers frame 2");
+  hive.run("tap backbtn; expect chaincups.hiveflowers frame 2");
 }
 
 TEST(Room7, TheWinchTakesItsChainOnlyAfterItsCogwheel) {
