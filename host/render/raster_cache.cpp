@@ -55,8 +55,13 @@ Raster& RasterCache::request(RasterKey key) {
 }
 
 void RasterCache::finishFrame(std::int64_t budget, std::int64_t incoming) {
-  rankLeavers(std::exchange(bytesEntering_, 0) > budget / 12);
+  const bool newView = std::exchange(bytesEntering_, 0) > budget / 12;
+  rankLeavers(newView);
   evict(budget - incoming);
+  // What a new view has pushed out goes back to the system while the view is drawn, and what
+  // drawing it has left behind goes after.
+  if (newView) tidier_.tidy();
+  tidyAfterPainting_ = tidyAfterPainting_ || newView;
   ++frame_;
   created_.clear();
 }
@@ -68,16 +73,18 @@ void RasterCache::paint(std::vector<Job> jobs) {
     if (text) texts.push_back(job);
     return text;
   });
-  if (jobs.empty() && texts.empty()) return;
-  // The largest first, so that the threads finish together.
-  std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) {
-    return a.second->box.area() > b.second->box.area();
-  });
-  workers_.run(
-      static_cast<int>(jobs.size()), [&](int i) { paintStrip(*jobs[i].first, *jobs[i].second); },
-      [&] {
-        for (const auto& [key, strip] : texts) paintStrip(*key, *strip);
-      });
+  if (!jobs.empty() || !texts.empty()) {
+    // The largest first, so that the threads finish together.
+    std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) {
+      return a.second->box.area() > b.second->box.area();
+    });
+    workers_.run(
+        static_cast<int>(jobs.size()), [&](int i) { paintStrip(*jobs[i].first, *jobs[i].second); },
+        [&] {
+          for (const auto& [key, strip] : texts) paintStrip(*key, *strip);
+        });
+  }
+  if (std::exchange(tidyAfterPainting_, false)) tidier_.tidy();
 }
 
 void RasterCache::rankLeavers(bool newView) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/render/image.h"
+#include "host/render/tidier.h"
 #include "host/render/typesetter.h"
 #include "host/render/workers.h"
 #include "stage/display_list.h"
@@ -80,6 +81,8 @@ class RasterCache {
   std::int64_t bytesEntering_ = 0;
   /// Counts the frames that replaced most of the picture.
   int views_ = 0;
+  bool tidyAfterPainting_ = false;
+  Tidier tidier_;
 };
 
 }  // namespace kelvane

@@ -7,7 +7,7 @@ namespace kelvane {
 namespace {
 
 /// Enough for the views that a player goes to and fro between.
-constexpr int screensCached = 8;
+constexpr int screensCached = 9;
 /// Composing less than this is quicker than waking a thread.
 constexpr std::int64_t pixelsPerThread = 200'000;
 
