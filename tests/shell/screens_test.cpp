@@ -40,6 +40,15 @@ TEST(Screens, LeadFromTheTitleThroughTheLastRoomAndBack) {
   EXPECT_EQ(game.screen(), "playPage");
 }
 
+TEST(Screens, ShowAnOverallTimeUnderAMinuteWithTwoDigitsEachSide) {
+  const TempFolder data;
+  data.write("Kelvane.json", R"({"selectCnt": 9})");
+  ShellSession game(data.path());
+  game.toLevelSelect();
+  game.play(9, 59);
+  EXPECT_EQ(game.text("totaltime_mc"), "00:59");
+}
+
 TEST(Screens, HaveTargetsThatAFingerCanHitAndNoneUnderTheBanner) {
   ShellSession game;
   game.toTitle();
