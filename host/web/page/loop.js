@@ -38,6 +38,8 @@ export class Loop {
     this.#game.advanceTo(now);
     const picture = this.#game.takePicture();
     if (picture) this.#renderer.show(JSON.parse(picture));
+    const ahead = this.#game.foresee();
+    if (ahead) this.#renderer.foresee(JSON.parse(ahead));
 
     // What is due within a tick or so moves with the display, and rests while the page is hidden.
     const delay = this.#game.nextWake() - now;

@@ -5,6 +5,9 @@ import { Sprite } from './sprite.js';
 /** Enough for the views that a player goes to and fro between. */
 const screensCached = 7;
 
+/** Resolves when the page has nothing better to do, or at the next frame where it can't tell. */
+const idle = () => new Promise((resolve) => (window.requestIdleCallback ?? requestAnimationFrame)(resolve));
+
 /** The boxes of all that differs. Walks both lists in step; what is passed over has changed. */
 function changes(before, after) {
   const signatures = before.map((sprite) => sprite.signature);
@@ -33,6 +36,9 @@ export class Renderer {
   #shown = null;
   #outdated = false;
   #busy = false;
+  /** Pictures that a press may bring next, whose pieces are turned into pixels while idle. */
+  #ahead = [];
+  #warming = false;
 
   constructor(canvas, stage, pieceDocument) {
     this.#canvas = canvas;
@@ -69,6 +75,29 @@ export class Renderer {
       this.#draw(sprites, screen);
     }
     this.#setBusy(false);
+  }
+
+  /**
+   * Gets the pieces of `pictures` ready, one picture at a time and only while nothing is shown,
+   * so that the view that a press brings can be drawn at once. Fewer than the cache keeps.
+   */
+  foresee(pictures) {
+    this.#ahead = pictures.slice(0, screensCached - 1);
+    if (!this.#warming) this.#warm();
+  }
+
+  async #warm() {
+    this.#warming = true;
+    while (this.#ahead.length) {
+      await idle();
+      if (this.#busy) continue;
+      const rasters = this.#ahead
+        .shift()
+        .map((item) => new Sprite(item, this.#size, this.#cache).raster)
+        .filter(Boolean);
+      await Promise.all(rasters.map((raster) => raster.loading));
+    }
+    this.#warming = false;
   }
 
   #setBusy(busy) {
