@@ -36,8 +36,8 @@ export class Renderer {
   #shown = null;
   #outdated = false;
   #busy = false;
-  /** Pictures that a press may bring next, whose pieces are turned into pixels while idle. */
-  #ahead = [];
+  /** Gives the pictures that a press may bring next, as text, or nothing if they are the same. */
+  #foresee = null;
   #warming = false;
 
   constructor(canvas, stage, pieceDocument) {
@@ -78,20 +78,28 @@ export class Renderer {
   }
 
   /**
-   * Gets the pieces of `pictures` ready, one picture at a time and only while nothing is shown,
-   * so that the view that a press brings can be drawn at once. Fewer than the cache keeps.
+   * Once the picture is on the screen, gets the pieces of those that `foresee` gives ready, one
+   * picture at a time and only while nothing else is drawn, so that the view that a press brings
+   * can be shown at once. Fewer than the cache keeps.
    */
-  foresee(pictures) {
-    this.#ahead = pictures.slice(0, screensCached - 1);
+  foresee(foresee) {
+    this.#foresee = foresee;
     if (!this.#warming) this.#warm();
   }
 
   async #warm() {
     this.#warming = true;
-    while (this.#ahead.length) {
+    let ahead = [];
+    while (this.#foresee || ahead.length) {
       await idle();
       if (this.#busy) continue;
-      const rasters = this.#ahead
+      if (this.#foresee) {
+        const pictures = this.#foresee();
+        this.#foresee = null;
+        if (pictures) ahead = JSON.parse(pictures).slice(0, screensCached - 1);
+        continue;
+      }
+      const rasters = ahead
         .shift()
         .map((item) => new Sprite(item, this.#size, this.#cache).raster)
         .filter(Boolean);
