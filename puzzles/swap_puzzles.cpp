@@ -46,7 +46,16 @@ class SwapPuzzle : public Puzzle {
  private:
   void created() override {
     if (row_.variant != Variant::Random) return deal(row_.start);
-    after(0, [this] { deal(randomNumber::generateRandom(stage().host(), 1, row_.tiles.count)); });
+    after(0, [this] {
+      deal(unsolved(randomNumber::generateRandom(stage().host(), 1, row_.tiles.count)));
+    });
+  }
+
+  /// A deal that happens to make the picture whole would show it solved without counting it; for
+  /// the triptych's three panels that is one deal in four. Its first two tiles change places then.
+  std::vector<int> unsolved(std::vector<int> frames) const {
+    if (frames.size() > 1 && frames == row_.targetFrames()) std::swap(frames[0], frames[1]);
+    return frames;
   }
 
   void deal(const std::vector<int>& frames) {

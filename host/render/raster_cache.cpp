@@ -26,12 +26,12 @@ void drawStroke(const Stroke& stroke, cairo_t* cairo) {
 
 std::int64_t Raster::bytes() const {
   std::int64_t pixels = 0;
-  for (const Strip& strip : strips) pixels += strip.box.area();
+  for (const Strip& strip : strips) pixels += strip.painted ? strip.box.area() : 0;
   constexpr std::int64_t overhead = 4096;  // keeps the list short however small its rasters are
   return 4 * pixels + 8 * overhead;
 }
 
-const Raster& RasterCache::request(RasterKey key) {
+Raster& RasterCache::request(RasterKey key) {
   auto found = std::find_if(rasters_.begin(), rasters_.end(), [&](const Raster& each) {
     return each.key.area == key.area && each.key == key;
   });
@@ -43,41 +43,48 @@ const Raster& RasterCache::request(RasterKey key) {
     const int strips = static_cast<int>(std::clamp<std::int64_t>(
         wanted.area.area() / pixelsPerStrip, 1, divisible ? workers_.count() : 1));
     for (int i = 0; i < strips; ++i) found->strips.push_back({{}, wanted.area.strip(i, strips)});
-    unpainted_.push_back(&*found);
+    created_.push_back(&*found);
   }
   rasters_.splice(rasters_.begin(), rasters_, found);
   if (found->lastUsed == 0 || found->lastUsed + 1 < frame_) {
     ++found->showings;
-    bytesEntering_ += found->bytes();
+    bytesEntering_ += 4 * found->key.area.area();
   }
   found->lastUsed = frame_;
   return *found;
 }
 
-void RasterCache::finishFrame(std::int64_t budget) {
-  rankLeavers(std::exchange(bytesEntering_, 0) > budget / 12);
-  evict(budget);
+void RasterCache::finishFrame(std::int64_t budget, std::int64_t incoming) {
+  const bool newView = std::exchange(bytesEntering_, 0) > budget / 12;
+  rankLeavers(newView);
+  evict(budget - incoming);
+  // What a new view has pushed out goes back to the system while the view is drawn, and what
+  // drawing it has left behind goes after.
+  if (newView) tidier_.tidy();
+  tidyAfterPainting_ = tidyAfterPainting_ || newView;
   ++frame_;
+  created_.clear();
+}
 
-  using Job = std::pair<const RasterKey*, Raster::Strip*>;
-  std::vector<Job> jobs;
+void RasterCache::paint(std::vector<Job> jobs) {
   std::vector<Job> texts;
-  for (Raster* raster : std::exchange(unpainted_, {})) {
-    for (Raster::Strip& strip : raster->strips) {
-      (std::holds_alternative<TextRun>(raster->key.content) ? texts : jobs)
-          .emplace_back(&raster->key, &strip);
-    }
-  }
-  if (jobs.empty() && texts.empty()) return;
-  // The largest first, so that the threads finish together.
-  std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) {
-    return a.second->box.area() > b.second->box.area();
+  std::erase_if(jobs, [&](const Job& job) {
+    const bool text = std::holds_alternative<TextRun>(job.first->content);
+    if (text) texts.push_back(job);
+    return text;
   });
-  workers_.run(
-      static_cast<int>(jobs.size()), [&](int i) { paint(*jobs[i].first, *jobs[i].second); },
-      [&] {
-        for (const auto& [key, strip] : texts) paint(*key, *strip);
-      });
+  if (!jobs.empty() || !texts.empty()) {
+    // The largest first, so that the threads finish together.
+    std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) {
+      return a.second->box.area() > b.second->box.area();
+    });
+    workers_.run(
+        static_cast<int>(jobs.size()), [&](int i) { paintStrip(*jobs[i].first, *jobs[i].second); },
+        [&] {
+          for (const auto& [key, strip] : texts) paintStrip(*key, *strip);
+        });
+  }
+  if (std::exchange(tidyAfterPainting_, false)) tidier_.tidy();
 }
 
 void RasterCache::rankLeavers(bool newView) {
@@ -98,8 +105,7 @@ void RasterCache::evict(std::int64_t budget) {
       return std::holds_alternative<Stroke>(raster.key.content) ||
              (next->key.content == raster.key.content && !raster.key.matrix.upright());
     };
-    return raster.lastUsed + 1 == frame_ &&
-           std::any_of(unpainted_.begin(), unpainted_.end(), succeeds);
+    return raster.lastUsed + 1 == frame_ && std::any_of(created_.begin(), created_.end(), succeeds);
   });
   std::int64_t bytes = 0;
   for (const Raster& raster : rasters_) bytes += raster.bytes();
@@ -115,7 +121,7 @@ void RasterCache::evict(std::int64_t budget) {
   }
 }
 
-void RasterCache::paint(const RasterKey& key, Raster::Strip& strip) {
+void RasterCache::paintStrip(const RasterKey& key, Raster::Strip& strip) {
   Image image(strip.box.w, strip.box.h);
   const Matrix view = Matrix::translation(-strip.box.x, -strip.box.y) * key.matrix;
   if (const auto* piece = std::get_if<const art::Piece*>(&key.content)) {
@@ -135,6 +141,7 @@ void RasterCache::paint(const RasterKey& key, Raster::Strip& strip) {
   }
   strip.opaque = image.isOpaque();
   strip.image = std::move(image);
+  strip.painted = true;
 }
 
 }  // namespace kelvane

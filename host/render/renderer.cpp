@@ -7,7 +7,7 @@ namespace kelvane {
 namespace {
 
 /// Enough for the views that a player goes to and fro between.
-constexpr int screensCached = 8;
+constexpr int screensCached = 9;
 /// Composing less than this is quicker than waking a thread.
 constexpr std::int64_t pixelsPerThread = 200'000;
 
@@ -22,10 +22,14 @@ PixelBox Renderer::draw(const DisplayList& list, const Image& canvas) {
   for (const DrawItem& item : list) {
     if (const auto sprite = spriteOf(item, canvas.box())) sprites_.push_back(*sprite);
   }
-  cache_.finishFrame(canvas.box().area() * 4 * screensCached);
-
   const bool whole = std::exchange(canvasBox_, canvas.box()) != canvas.box();
   const PixelBox changed = whole ? canvas.box() : changesFrom(before);
+  // Only what comes into view is drawn, such as the strips of a long thing that are on screen.
+  std::vector<RasterCache::Job> jobs = unpaintedIn(changed);
+  std::int64_t incoming = 0;
+  for (const auto& [key, strip] : jobs) incoming += 4 * strip->box.area();
+  cache_.finishFrame(canvas.box().area() * 4 * screensCached, incoming);
+  cache_.paint(std::move(jobs));
   if (changed.empty()) return {};
   const int strips = static_cast<int>(changed.area() / pixelsPerThread) + 1;
   workers_.run(strips, [&](int i) { compose(canvas, changed.strip(i, strips)); });
@@ -48,7 +52,7 @@ std::optional<Renderer::Sprite> Renderer::spriteOf(const DrawItem& item,
   // What is no larger than the screen may slide into view, and is drawn whole.
   if (key.area.area() > canvasBox.area() * 9 / 8) key.area = box.moved(-x, -y);
 
-  const Raster& raster = cache_.request(std::move(key));
+  Raster& raster = cache_.request(std::move(key));
   return Sprite{&raster, raster.serial, x, y, box, item.alpha};
 }
 
@@ -69,12 +73,29 @@ PixelBox Renderer::changesFrom(const std::vector<Sprite>& before) const {
   return changed;
 }
 
+std::vector<RasterCache::Job> Renderer::unpaintedIn(const PixelBox& part) const {
+  std::vector<RasterCache::Job> jobs;
+  for (const Sprite& sprite : sprites_) {
+    const PixelBox area = sprite.box.intersected(part);
+    if (area.empty()) continue;
+    for (Raster::Strip& strip : sprite.raster->strips) {
+      const bool needed = !strip.box.moved(sprite.x, sprite.y).intersected(area).empty();
+      // The same thing may be in the picture twice.
+      const RasterCache::Job job(&sprite.raster->key, &strip);
+      if (needed && !strip.painted && std::find(jobs.begin(), jobs.end(), job) == jobs.end())
+        jobs.push_back(job);
+    }
+  }
+  return jobs;
+}
+
 void Renderer::compose(const Image& canvas, const PixelBox& part) const {
   canvas.fill(part, 0xff000000);
   for (const Sprite& sprite : sprites_) {
     const PixelBox area = sprite.box.intersected(part);
     if (area.empty()) continue;
     for (const Raster::Strip& strip : sprite.raster->strips) {
+      if (!strip.painted) continue;
       canvas.blend(strip.image, sprite.x + strip.box.x, sprite.y + strip.box.y, area, sprite.alpha,
                    strip.opaque);
     }

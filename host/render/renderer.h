@@ -24,7 +24,7 @@ class Renderer {
  private:
   /// A raster at its place on the canvas.
   struct Sprite {
-    const Raster* raster;
+    Raster* raster;
     std::uint64_t serial;
     int x;
     int y;
@@ -36,6 +36,8 @@ class Renderer {
 
   std::optional<Sprite> spriteOf(const DrawItem& item, const PixelBox& canvasBox);
   PixelBox changesFrom(const std::vector<Sprite>& before) const;
+  /// The strips that `part` of the picture needs and that have no pixels yet.
+  std::vector<RasterCache::Job> unpaintedIn(const PixelBox& part) const;
   void compose(const Image& canvas, const PixelBox& part) const;
 
   Workers workers_;

@@ -59,6 +59,21 @@ TEST(Renderer, RedrawingOnlyWhatChangedGivesTheSamePictureAsDrawingAll) {
   }
 }
 
+TEST(Renderer, DrawsWhatSlidesIntoViewFromBeyondTheCanvas) {
+  // Off the canvas, most of the large glow is not drawn until it comes into view.
+  Workbench bench;
+  Clip& pin = bench.clip("pin");
+  pin.moveTo({700, -150});
+  Renderer renderer;
+  const Image canvas(2560, 1440);
+  renderer.draw(bench.stage.displayList(), canvas);
+  pin.moveTo({700, 300});
+  renderer.draw(bench.stage.displayList(), canvas);
+  const Image whole(2560, 1440);
+  Renderer().draw(bench.stage.displayList(), whole);
+  EXPECT_TRUE(samePixels(canvas, whole));
+}
+
 TEST(Typesetter, ShrinksTextToItsFieldAndCountsWhatItCannotShow) {
   Typesetter typesetter;
   const art::TextStyle style{.box = {0, 0, 200, 50}, .size = 30};

@@ -26,6 +26,16 @@ TEST(SwapPuzzle, IsDealtAnewAtEachEntryAndExchangesTwoPickedTiles) {
   EXPECT_NE(framesOf(game, "puzzleiswap.s", 9), dealt);
 }
 
+TEST(SwapPuzzle, IsNeverDealtWhole) {
+  // The triptych's three panels would come whole one time in four.
+  RoomSession game(7);
+  ASSERT_TRUE(game.player.reach("puzzleg1swap"));
+  for (int entry = 0; entry < 30; ++entry) {
+    EXPECT_NE(framesOf(game, "puzzleg1swap.s", 3), (std::vector<int>{2, 3, 1}));
+    game.run("tap backbtn; tap bgClip.hit3; wait 1");
+  }
+}
+
 TEST(SwapPuzzle, LinkedTilesExchangeWithTheirNeighboursOnly) {
   RoomSession game(9);
   game.run("tap bgClip.hit7; tap hita5");

@@ -71,16 +71,26 @@ TEST(ArtworkCompiler, GathersRunsOfPlainDrawingAndMeasuresThem) {
 }
 
 TEST(ArtworkCompiler, ALongDrawingLeavesOutWhatIsBesideThePicture) {
-  const Book book(R"x(
-    <g data-crop="0 0 4000 50" data-on="1">
+  const std::string row = R"x(
       <rect data-repeat="100" data-step="translate(20 0)" width="10" height="10"/>
-      <path d="M2500 0V10" stroke="red" stroke-width="40"/><use href="#block" x="3000"/>
-    </g>)x");
-  const auto at = [&](double x) {
+      <path d="M2500 0V10" stroke="red" stroke-width="40"/><use href="#block" x="3000"/>)x";
+  const auto pictureAt = [](const Book& book, double x) {
     return book.placements[0].piece->document(Matrix::translation(-x, 0), 10, 10);
   };
-  EXPECT_THAT(at(2515), AllOf(HasSubstr("red"), Not(HasSubstr("block"))));
-  EXPECT_THAT(at(3000), AllOf(Not(HasSubstr("red")), HasSubstr("id=\"block\"")));
+  // Also when it is one large group, unless the group is painted as a layer of its own.
+  for (const std::string& drawing :
+       {row, "<use href='#row'/><defs><g id='row'>" + row + "</g></defs>",
+        "<use href='#row' y='0' fill='red'/><defs><symbol id='row'>" + row + "</symbol></defs>"}) {
+    const Book book("<g data-crop='0 0 4000 50' data-on='1'>" + drawing + "</g>");
+    EXPECT_THAT(pictureAt(book, 2515), AllOf(HasSubstr("red"), Not(HasSubstr("block"))));
+    EXPECT_THAT(pictureAt(book, 3000),
+                AllOf(Not(HasSubstr("stroke=\"red")), HasSubstr("id=\"block\"")));
+  }
+  const Book layered(
+      "<g data-crop='0 0 4000 50' data-on='1'><use href='#row' opacity='.5'/>"
+      "<defs><g id='row'>" +
+      row + "</g></defs></g>");
+  EXPECT_THAT(pictureAt(layered, 2515), HasSubstr("id=\"block\""));
 }
 
 TEST(ArtworkCompiler, RepeatsInRowsAndBlendsKeys) {

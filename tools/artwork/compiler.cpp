@@ -45,11 +45,7 @@ const art::Symbol& Compiler::symbolOf(Node node, bool bare, const Heritage& heri
 
 void Compiler::Heritage::addFrom(Node node) {
   for (const pugi::xml_attribute attribute : node.attributes()) {
-    const std::string name = attribute.name();
-    if (name.starts_with("fill") || name.starts_with("stroke") || name == "color" ||
-        name == "paint-order") {
-      style[name] = attribute.value();
-    }
+    if (isHandedDown(attribute.name())) style[attribute.name()] = attribute.value();
   }
   for (const std::string& path : split(valueOf(node, "data-omit"), " \n")) omitted.insert(path);
   for (const std::string& pair : split(valueOf(node, "data-classes"), " \n")) {

@@ -11,6 +11,9 @@ namespace {
 
 /// Less SVG than this is read in no time.
 constexpr size_t shortestDivided = 4000;
+/// A group with more SVG than this is drawn as its children, so that a picture reads only those
+/// that are in it: a close-up holds the whole room, and reading SVG costs more than painting it.
+constexpr size_t largestWhole = 4000;
 
 Style attributesOf(Node node) {
   Style attributes;
@@ -58,13 +61,15 @@ std::string keyOf(const Rect& r) {
 
 void Draughtsman::draw(Node node, bool bare, const Matrix& matrix, const Style& style,
                        Drawing& drawing) {
-  Drawing own;
-  for (const auto& [name, value] : style) {
-    if (value.starts_with("url(#")) own.references.insert(value.substr(5, value.size() - 6));
-  }
   Style attributes = attributesOf(node);
   if (bare) {
     for (const char* name : {"transform", "opacity", "data-crop"}) attributes.erase(name);
+  }
+  if (drawApart(node, attributes, matrix, style, drawing)) return;
+
+  Drawing own;
+  for (const auto& [name, value] : style) {
+    if (value.starts_with("url(#")) own.references.insert(value.substr(5, value.size() - 6));
   }
   write(node, std::move(attributes), own);
 
@@ -74,6 +79,42 @@ void Draughtsman::draw(Node node, bool bare, const Matrix& matrix, const Style& 
   drawing.svg += placed;
   drawing.references.insert(own.references.begin(), own.references.end());
   drawing.elements.push_back({placed.size(), own.references, grouped(own.svg, style), matrix});
+}
+
+bool Draughtsman::drawApart(Node node, const Style& attributes, const Matrix& matrix,
+                            const Style& style, Drawing& drawing) {
+  const bool used = is(node, "use");
+  if (!used && !is(node, "g") && !is(node, "symbol")) return false;
+  Matrix inner = matrix;
+  Style handed = style;
+  for (const auto& [name, value] : attributes) {
+    if (isHandedDown(name)) {
+      handed[name] = value;
+    } else if (name == "transform") {
+      inner = inner * at(node, [&] { return readTransform(value); });
+    } else if (!(used && (name == "href" || name == "x" || name == "y")) &&
+               !(is(node, "symbol") && (name == "viewBox" || name == "overflow"))) {
+      return false;  // opacity, a clip path or a mask: the group is painted as a layer
+    }
+  }
+  if (used) {
+    const auto offset = [&](const char* name) {
+      return has(node, name) ? at(node, [&] { return readNumber(valueOf(node, name)); }) : 0.0;
+    };
+    const Node target = source_.targetOf(node);
+    return drawApart(target, attributesOf(target),
+                     inner * Matrix::translation(offset("x"), offset("y")), handed, drawing);
+  }
+  Drawing whole;
+  write(node, {}, whole);
+  size_t length = whole.svg.size();
+  for (const std::string_view* definition : definitionsFor(whole.references))
+    length += definition->size();
+  if (length < largestWhole) return false;
+  for (const Node child : elementsOf(node)) {
+    if (!is(child, "defs")) draw(child, false, inner, handed, drawing);
+  }
+  return true;
 }
 
 void Draughtsman::write(Node node, Style attributes, Drawing& drawing) {

@@ -48,6 +48,10 @@ class Draughtsman {
     std::string_view text;
   };
 
+  /// Draws a large group as its children, each an element of its own, unless it is painted as a
+  /// layer. False if it has to be drawn whole.
+  bool drawApart(Node node, const Style& attributes, const Matrix& matrix, const Style& style,
+                 Drawing& drawing);
   void write(Node node, Style attributes, Drawing& drawing);
   std::string clipPathFor(const Rect& crop, Drawing& drawing);
   const Definition& definitionOf(const std::string& id);

@@ -169,6 +169,11 @@ std::vector<double> readFade(std::string_view text, int frameCount) {
   });
 }
 
+bool isHandedDown(std::string_view attribute) {
+  return attribute.starts_with("fill") || attribute.starts_with("stroke") || attribute == "color" ||
+         attribute == "paint-order";
+}
+
 std::string format(double number) {
   char text[32];
   std::snprintf(text, sizeof text, "%.7g", std::abs(number) < 1e-9 ? 0 : number);

@@ -25,6 +25,9 @@ std::vector<Matrix> readKeys(std::string_view text, int frameCount, bool smooth)
 /// "1: 1; 12: 0" gives a number for each frame.
 std::vector<double> readFade(std::string_view text, int frameCount);
 
+/// Whether a presentation attribute of a group passes to what the group holds.
+bool isHandedDown(std::string_view attribute);
+
 std::string format(double number);
 std::string format(const Matrix& matrix);
 

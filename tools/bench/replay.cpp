@@ -74,10 +74,11 @@ void Replay::picture(Samples& usual, const std::function<void()>& cause) {
   Samples* view = samplesOfNewView();
   (view ? *view : usual).push_back(ms);
   if (verbose_) {
-    const char* kind = view == &timings_.coldViews  ? "cold"
-                       : view                       ? "again"
-                       : &usual == &timings_.frames ? "frame"
-                                                    : "press";
+    const char* kind = view == &timings_.coldViews   ? "cold"
+                       : view == &timings_.warmViews ? "warm"
+                       : view                        ? "old"
+                       : &usual == &timings_.frames  ? "frame"
+                                                     : "press";
     std::cerr << ms << '\t' << kind << '\t' << viewsSeen_.back() << '\t' << line_ << '\n';
   }
 }
