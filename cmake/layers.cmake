@@ -38,10 +38,17 @@ else()
 endif()
 
 # Adds the artwork of FOLDER to TARGET, as kelvane::content::<folder's name>Book.
+# The desktop draws a large group as its children, so that a strip reads only what it shows. The
+# browser reads each piece once, and gets the smaller data in which such groups stay whole.
 function(kelvane_book target folder)
   cmake_path(GET folder FILENAME name)
   set(output ${KELVANE_GENERATED}/${name}_book.cpp)
-  target_sources(${target} PRIVATE ${output})
+  set(whole ${KELVANE_GENERATED}/${name}_whole_book.cpp)
+  if(EMSCRIPTEN)
+    target_sources(${target} PRIVATE ${whole})
+  else()
+    target_sources(${target} PRIVATE ${output})
+  endif()
   if(KELVANE_CONTENT_FROM)
     return()
   endif()
@@ -50,4 +57,8 @@ function(kelvane_book target folder)
   add_custom_command(OUTPUT ${output} DEPENDS kelvane-artwork ${files}
                      COMMAND kelvane-artwork ${folder} ${library} ${output}
                      COMMENT "Compiling the artwork of ${name}")
+  add_custom_command(OUTPUT ${whole} DEPENDS kelvane-artwork ${files}
+                     COMMAND kelvane-artwork --whole-groups ${folder} ${library} ${whole}
+                     COMMENT "Compiling the artwork of ${name} for the browser")
+  set_property(GLOBAL APPEND PROPERTY KELVANE_WHOLE_BOOKS ${whole})
 endfunction()

@@ -22,6 +22,8 @@ class Compiler {
   std::vector<const art::Symbol*> compileClasses();
   /// Any element of the book or the library, by its id or its class.
   const art::Symbol& compile(std::string_view idOrClass);
+  /// See Draughtsman::keepGroupsWhole.
+  void keepGroupsWhole() { draughtsman_.keepGroupsWhole(); }
 
  private:
   /// What an element hands down to the symbols that are placed inside it.

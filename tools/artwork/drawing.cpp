@@ -84,7 +84,7 @@ void Draughtsman::draw(Node node, bool bare, const Matrix& matrix, const Style& 
 bool Draughtsman::drawApart(Node node, const Style& attributes, const Matrix& matrix,
                             const Style& style, Drawing& drawing) {
   const bool used = is(node, "use");
-  if (!used && !is(node, "g") && !is(node, "symbol")) return false;
+  if (!opensGroups_ || (!used && !is(node, "g") && !is(node, "symbol"))) return false;
   Matrix inner = matrix;
   Style handed = style;
   for (const auto& [name, value] : attributes) {

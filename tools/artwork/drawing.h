@@ -34,6 +34,9 @@ class Draughtsman {
  public:
   explicit Draughtsman(const Source& source) : source_(source) {}
 
+  /// Large groups are drawn whole: less data, for a host that reads each piece once anyway.
+  void keepGroupsWhole() { opensGroups_ = false; }
+
   /// Adds `node`, less its own transform and opacity if `bare`, as it looks under `matrix` and
   /// `style`.
   void draw(Node node, bool bare, const Matrix& matrix, const Style& style, Drawing& drawing);
@@ -60,6 +63,7 @@ class Draughtsman {
   art::Stretch stretchOf(const Drawing::Element& element);
 
   const Source& source_;
+  bool opensGroups_ = true;
   std::map<std::string, Definition> definitions_;
   std::map<std::string, std::string> clipIds_;
   std::map<std::pair<std::string, std::string>, art::Piece> pieces_;

@@ -17,10 +17,14 @@ int main(int argc, char** argv) {
       ->required()
       ->check(CLI::ExistingDirectory);
   app.add_option("OUTPUT", output, "The source file to write")->required();
+  bool wholeGroups = false;
+  app.add_flag("--whole-groups", wholeGroups,
+               "Draw large groups whole: less data, for the browser, which reads each piece once");
   CLI11_PARSE(app, argc, argv);
 
   try {
     kelvane::artwork::Compiler compiler(book, library);
+    if (wholeGroups) compiler.keepGroupsWhole();
     const std::string code =
         kelvane::artwork::emitBook(book.filename().string(), compiler.compileClasses());
     if (!(std::ofstream(output) << code << std::flush)) {
