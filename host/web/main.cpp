@@ -6,6 +6,7 @@
 #include "content/content.h"
 #include "host/web/picture_encoder.h"
 #include "host/web/web_host.h"
+#include "rooms/framework/room.h"
 #include "shell/game.h"
 
 namespace kelvane {
@@ -34,6 +35,36 @@ class Game {
     return encoder_.encode(taken_);
   }
 
+  /// The pictures of the views that one press can lead to from the room's view, as a list, once
+  /// for each view shown; empty otherwise. They are drawn from the artwork alone, so they lack what
+  /// the flags change, but share most pieces with the views that the player will see.
+  std::string foresee() {
+    auto* room = dynamic_cast<Room*>(roomInPlay(stage_));
+    if (!room || (room == foreseen_.get() && room->frame() == foreseenFrame_)) return {};
+    foreseen_ = Ref<Clip>(*room);
+    foreseenFrame_ = room->frame();
+
+    Stage preview(host_, content::books());
+    preview.setRoot(std::make_shared<Clip>(), room->symbol());
+    Clip& copy = preview.root();
+    std::string pictures = "[";
+    for (const std::string_view label : room->viewsAhead()) {
+      copy.gotoAndStop(label);
+      // What lasts from view to view, such as the bar, is on the screen already.
+      for (const art::Placement& placement : room->symbol().placements) {
+        if (placement.name.empty() || !placement.isOn(room->frame()) ||
+            !placement.isOn(copy.frame()))
+          continue;
+        for (const auto& child : copy.children()) {
+          if (child->name() == placement.name) child->hide();
+        }
+      }
+      if (pictures.size() > 1) pictures += ',';
+      pictures += encoder_.encode(preview.displayList());
+    }
+    return pictures + ']';
+  }
+
   std::string pieceDocument(int piece, Matrix view, int width, int height) const {
     return encoder_.piece(piece).document(view, width, height);
   }
@@ -43,6 +74,8 @@ class Game {
   Stage stage_{host_, content::books()};
   PictureEncoder encoder_;
   DisplayList taken_;
+  Ref<Clip> foreseen_;
+  int foreseenFrame_ = 0;
 };
 
 EMSCRIPTEN_BINDINGS(kelvane) {
@@ -66,6 +99,7 @@ EMSCRIPTEN_BINDINGS(kelvane) {
       .function("setActive", &Game::setActive)
       .function("showsHandCursor", &Game::showsHandCursor)
       .function("takePicture", &Game::takePicture)
+      .function("foresee", &Game::foresee)
       .function("pieceDocument", &Game::pieceDocument);
 }
 

@@ -69,7 +69,11 @@ void Room::frameBuilt() {
 
 void Room::enterView(const DeclaredView& declared) {
   hasWayBack_ = !declared.view.back.empty();
-  if (hasWayBack_) backArray_.push_back(declared.view.back);
+  viewsAhead_.clear();
+  if (hasWayBack_) {
+    backArray_.push_back(declared.view.back);
+    viewsAhead_.push_back(declared.view.back);
+  }
   if (frame() == 1) after(plan_.variant.startMs, [this] { startGame(); });
   updateControls();
 
@@ -93,6 +97,7 @@ void Room::showView(std::string_view label) {
 }
 
 Room::Spot Room::hotspot(Clip& spot, std::string_view label) {
+  viewsAhead_.push_back(label);
   spot.wire("hitfun", [this, label] { showView(label); });
   return {spot};
 }
@@ -101,6 +106,7 @@ void Room::hotspots(std::string_view prefix, std::vector<std::string_view> label
   const Variant::Navigation& navigation = plan_.variant.navigation;
   int number = 0;
   for (const std::string_view label : labels) {
+    viewsAhead_.push_back(label);
     Clip& spot = child(prefix, ++number);
     const auto wireSpot = [this, &spot, label, event = navigation.hotspotsOn] {
       spot.wire(

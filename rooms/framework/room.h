@@ -59,6 +59,9 @@ class Room : public Clip {
   }
   /// `<prefix>1` leads to the first label, and so on: the ways out of a wide view.
   void hotspots(std::string_view prefix, std::vector<std::string_view> labels);
+  /// The views that one press can lead to from the one shown: its hotspots' and its way back.
+  /// A host may get their pictures ready while the player looks.
+  const std::vector<std::string_view>& viewsAhead() const { return viewsAhead_; }
 
   // Restoring a view from the flags. These skip what the view does not hold, but a path that no
   // view of the room holds is a fault.
@@ -177,6 +180,7 @@ class Room : public Clip {
 
   std::vector<DeclaredView> views_;
   std::vector<std::string_view> backArray_;
+  std::vector<std::string_view> viewsAhead_;
   bool hasWayBack_ = false;
   TimerId pendingBack_ = 0;
 

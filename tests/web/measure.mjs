@@ -17,6 +17,8 @@ const { values, positionals } = parseArgs({
 });
 const { room = 9, slowdown = 4, shots } = values;
 const [build = 'build'] = positionals;
+/** Of real time, before each press. */
+const pauseMs = 1000;
 
 function printSize() {
   let bytes = 0;
@@ -44,6 +46,8 @@ async function timeViews(phone) {
   const [first, again] = [[], []];
   await phone.browser.send('Emulation.setCPUThrottlingRate', { rate: Number(slowdown) });
   for (const command of walkthrough(room)) {
+    // A player looks for about a second before the next press, and the page uses that time.
+    if (!command.startsWith('wait')) await new Promise((resolve) => setTimeout(resolve, pauseMs));
     const before = await view();
     await phone.play(command);
     await phone.settle();
@@ -56,7 +60,10 @@ async function timeViews(phone) {
     if (shots && !seen.has(after)) await saveShots(phone, `room${room}-${after}`);
     seen.add(after);
   }
-  console.log(`From a press to its view in room ${room}, the processor slowed ${slowdown} times`);
+  console.log(
+    `From a press to its view in room ${room}, the processor slowed ${slowdown} times,` +
+      ` ${pauseMs} ms after the last view was shown`,
+  );
   printTimes('  a view seen for the first time', first);
   printTimes('  a view seen before', again);
 }

@@ -37,7 +37,10 @@ export class Loop {
     const now = this.#now();
     this.#game.advanceTo(now);
     const picture = this.#game.takePicture();
-    if (picture) this.#renderer.show(JSON.parse(picture));
+    if (picture) {
+      this.#renderer.show(JSON.parse(picture));
+      this.#renderer.foresee(() => this.#game.foresee());
+    }
 
     // What is due within a tick or so moves with the display, and rests while the page is hidden.
     const delay = this.#game.nextWake() - now;

@@ -5,6 +5,9 @@ import { Sprite } from './sprite.js';
 /** Enough for the views that a player goes to and fro between. */
 const screensCached = 7;
 
+/** Resolves when the page has nothing better to do, or at the next frame where it can't tell. */
+const idle = () => new Promise((resolve) => (window.requestIdleCallback ?? requestAnimationFrame)(resolve));
+
 /** The boxes of all that differs. Walks both lists in step; what is passed over has changed. */
 function changes(before, after) {
   const signatures = before.map((sprite) => sprite.signature);
@@ -33,6 +36,9 @@ export class Renderer {
   #shown = null;
   #outdated = false;
   #busy = false;
+  /** Gives the pictures that a press may bring next, as text, or nothing if they are the same. */
+  #foresee = null;
+  #warming = false;
 
   constructor(canvas, stage, pieceDocument) {
     this.#canvas = canvas;
@@ -69,6 +75,37 @@ export class Renderer {
       this.#draw(sprites, screen);
     }
     this.#setBusy(false);
+  }
+
+  /**
+   * Once the picture is on the screen, gets the pieces of those that `foresee` gives ready, one
+   * picture at a time and only while nothing else is drawn, so that the view that a press brings
+   * can be shown at once. Fewer than the cache keeps.
+   */
+  foresee(foresee) {
+    this.#foresee = foresee;
+    if (!this.#warming) this.#warm();
+  }
+
+  async #warm() {
+    this.#warming = true;
+    let ahead = [];
+    while (this.#foresee || ahead.length) {
+      await idle();
+      if (this.#busy) continue;
+      if (this.#foresee) {
+        const pictures = this.#foresee();
+        this.#foresee = null;
+        if (pictures) ahead = JSON.parse(pictures).slice(0, screensCached - 1);
+        continue;
+      }
+      const rasters = ahead
+        .shift()
+        .map((item) => new Sprite(item, this.#size, this.#cache).raster)
+        .filter(Boolean);
+      await Promise.all(rasters.map((raster) => raster.loading));
+    }
+    this.#warming = false;
   }
 
   #setBusy(busy) {
