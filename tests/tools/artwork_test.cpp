@@ -48,6 +48,8 @@ TEST(ArtworkCompiler, StopsWithFileAndLine) {
       {R"x(<rect style="filter:blur(2px)"/>)x", "a.svg:3: error: a filter"},
       {R"(<use href="#main"/>)", "a.svg:3: error: this makes main hold itself"},
       {R"(<g data-nmae="a"/>)", "a.svg:3: error: unknown attribute data-nmae"},
+      {R"(<use href="#scene" data-name="s" data-classes="a=Live"/>)",
+       "a.svg:3: error: data-classes on s has no effect"},
       {R"(<g data-repeat="2" data-name="a{k}"/>)", "a.svg:3: error: no repeat fills in {k}"},
       {R"x(<rect transform="turn(3)"/>)x", "a.svg:3: error: \"turn\""},
       {"<g>", "a.svg:4: error: "}};

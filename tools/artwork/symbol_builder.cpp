@@ -237,6 +237,15 @@ void Compiler::SymbolBuilder::addChild(Node node, const Context& context) {
     child.field = &compiler_.keep(field);
     return;
   }
+  // Its own data-classes and data-omit were read as its holder's, so they must reach into it.
+  for (const char* attribute : {"data-classes", "data-omit"}) {
+    for (const std::string& path : split(valueOf(node, attribute), " \n")) {
+      if (!path.starts_with(std::string(name) + '.'))
+        throw Error(node, std::string(attribute) + " on " + std::string(name) +
+                              " has no effect unless its paths begin with " + std::string(name) +
+                              ".; or put it on a group around it");
+    }
+  }
   const bool used = is(node, "use");
   const Heritage heritage = context.heritage.inside(name);
   child.symbol =
