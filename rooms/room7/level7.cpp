@@ -28,8 +28,7 @@ void level7::restoreScene() {
   restore("colorcups", {{opencolors, 2}});
   restore("tirecups", {{openzoom, 2}});
   restore("waycups", {{use8, 6}});
-  for (const std::string_view hive : {"hiveflowers", "chaincups.hiveflowers"})
-    restore(hive, {{ph5, 2}});
+  restoreHiveFlowers();
   restore("chaincups", {{opendraw, 2}});
   hideOnce("object8", taken(Sponge));
   restore("cleans", {{use9, 4}});
@@ -38,6 +37,12 @@ void level7::restoreScene() {
   restore("boxxcups", {{use11, 2}});
 
   restore("escapeway", {{use12, 6}});
+}
+
+/// The flowers on the hive's door open once the plan has been read, in every view of the hive.
+void level7::restoreHiveFlowers() {
+  for (const std::string_view hive : {"hiveflowers", "chaincups.hiveflowers"})
+    restore(hive, {{ph5, 2}});
 }
 
 void level7::declareStudio() {
@@ -167,9 +172,7 @@ void level7::declarePanels() {
              .clip = "panel3_mc",
              .closeButton = "close3",
              .icon = {{ph5, 2}},
-             .onClose = [this] {
-               restore("hiveflowers", {{ph5, 2}});
-             }});
+             .onClose = [this] { restoreHiveFlowers(); }});
   itemPanel({.item = Casket,
              .clip = "panel4_mc",
              .closeButton = "close4",

@@ -33,6 +33,7 @@ class level7 : public FurnishedRoom {
   void declarePanels();
   void declareClips();
   void restoreScene() override;
+  void restoreHiveFlowers();
   void wireScrews();
 
   Flag ph1 = flag("ph1");  // the cushion has been lifted
