@@ -101,8 +101,12 @@ void InventoryBar::layOut() const {
 void InventoryBar::updateNextArrow(bool pickedUp) {
   if (plan_.unpagedSlots || (pickedUp && plan_.variant.pickUpSetsNextArrow)) {
     setNextArrow(std::ssize(items_) > slotsOnPage, lessDim);
-  } else if (const bool on = countBeyondPage() > 0; on != nextIsOn_) {
-    setNextArrow(on, dim);
+  } else if (const int beyond = countBeyondPage(); (beyond > 0) != nextIsOn_) {
+    // Where a pick-up lights the arrow, a removal looks only at the slot just past the page shown,
+    // and on the last page at nothing: an arrow that a pick-up lit there stays lit.
+    const bool lastPage = page_ == slotCount() / slotsOnPage - 1;
+    if (!plan_.variant.pickUpSetsNextArrow || (!lastPage && beyond >= 0))
+      setNextArrow(beyond > 0, dim);
   }
 }
 

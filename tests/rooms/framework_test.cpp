@@ -219,5 +219,21 @@ TEST_P(SlowFramework, TwoQuickClicksGoBackOneStepAndTheMainViewWakesLate) {
 INSTANTIATE_TEST_SUITE_P(Variant, SlowFramework, testing::Values('B'),
                          [](const auto& each) { return std::string(1, each.param); });
 
+using PickUpLitFramework = Framework;
+
+TEST_P(PickUpLitFramework, AnArrowThatAPickUpLitOnALaterPageStaysLitAfterARemoval) {
+  take(1, 6);
+  game.run("tap next_inv; tap object7");
+  room->bar().remove(7);
+  EXPECT_TRUE(game.reaches("next_inv"));
+
+  game.run("tap next_inv; tap object8");
+  room->bar().remove(8);
+  EXPECT_TRUE(game.reaches("next_inv"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Variant, PickUpLitFramework, testing::Values('C'),
+                         [](const auto& each) { return std::string(1, each.param); });
+
 }  // namespace
 }  // namespace kelvane::test
