@@ -3,8 +3,11 @@
 namespace kelvane {
 
 level7::level7(RoomHost& shell)
-    : FurnishedRoom(shell,
-                    {.number = 7, .variant = Variant::D, .items = 13, .startClearsGlow = true}) {
+    : FurnishedRoom(shell, {.number = 7,
+                            .variant = Variant::D,
+                            .items = 13,
+                            .panelSlideMs = 1000,
+                            .startClearsGlow = true}) {
   declareStudio();
   declarePalmHouse();
   declarePanels();
