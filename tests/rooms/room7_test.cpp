@@ -27,6 +27,20 @@ TEST(Room7, TheScrewdriverStaysUntilTheLastScrewAndTheBoxOpensAfterIt) {
   game.run("tap backbtn; expect blackbox frame 2");
 }
 
+TEST(Room7, ItsPanelsSlideInAndOutOverASecond) {
+  RoomSession game(7);
+  game.walkTo("tap bgClip.obj1");
+  const double shownAt = 343.2;
+  game.run("tap bgClip.obj1; wait 900");
+  EXPECT_LT(game.clip("panel1_mc").y(), shownAt);
+  game.run("wait 100");
+  EXPECT_DOUBLE_EQ(game.clip("panel1_mc").y(), shownAt);
+  game.run("tap close1; wait 900");
+  EXPECT_LT(game.clip("panel1_mc").y(), 1330.2);
+  game.run("wait 100");
+  EXPECT_DOUBLE_EQ(game.clip("panel1_mc").y(), 1330.2);
+}
+
 TEST(Room7, NoAnswerShowsBeforeItCounts) {
   RoomSession game(7);
   game.walkTo("obj4");
