@@ -127,22 +127,22 @@ void level5::declareMusicBox() {
              .icon = {{open31, 4}, {open32, 25}, {open33, 31}},
              .spentOnce = taken(VioletGem)});
 
-  // The lid goes up.
+  // The lid goes up. The box plays on in its closed panel, where it holds up nothing in the room.
   button("cvfd_340", {.name = "boxhit", .shows = 2});
-  steps("cvfd_340", {.frames = through(2, 4), .ms = 200, .blocks = true, .sets = open31});
+  steps("cvfd_340", {.frames = through(2, 4), .ms = 200, .sets = open31});
 
   // Wound up, it plays, and an egg rises.
   clipScript("cvfd_340", 4, [this](Clip& box) {
     useSpot(box.child("hits17"), {.item = WindingKey, .sets = a15, .sends = {"pan1_mc.box1", 6}});
   });
-  steps("cvfd_340", {.frames = through(6, 25), .ms = 200, .blocks = true, .sets = open32});
+  steps("cvfd_340", {.frames = through(6, 25), .ms = 200, .sets = open32});
 
   // The egg is broken.
   clipScript("cvfd_340", 25, [this](Clip& box) {
     useSpot(box.child("hits18"),
             {.item = Hammer, .sets = a16, .sends = {"pan1_mc.box1", 26}, .advert = true});
   });
-  steps("cvfd_340", {.frames = {26, 27, 28, 30, 31}, .ms = 200, .blocks = true, .sets = open33});
+  steps("cvfd_340", {.frames = {26, 27, 28, 30, 31}, .ms = 200, .sets = open33});
   reveal("cvfd_340", {.frame = 31, .offers = "thing17"});
 }
 

@@ -42,12 +42,13 @@ TEST(Room5, TheShearsLastUntilTheThirdSeamThoughThatIsLeftAtOnce) {
   EXPECT_TRUE(game.reaches("thing7"));
 }
 
-TEST(Room5, TheMusicBoxPlaysOnWhileClosedAndLeavesOnceItIsEmpty) {
+TEST(Room5, TheMusicBoxPlaysOnWhileClosedWithoutHoldingUpTheRoomAndLeavesOnceItIsEmpty) {
   constexpr int musicBox = 14;
   RoomSession game(5);
   game.walkTo("tap bgClip.hits17");
-  game.run("tap hits17; tap close1_mc; expect obj14 frame 4; wait 3800");
-  game.run("expect wholepanel visible false; expect box1 frame 25");
+  // Closed, the box is out of the way: nothing in the room waits for it.
+  game.run("tap hits17; tap close1_mc; expect obj14 frame 4; expect wholepanel visible false");
+  game.run("wait 3800; expect box1 frame 25");
   ASSERT_TRUE(game.player.reach("thing17"));
   game.run("tap thing17; tap close1_mc");
   EXPECT_THAT(game.items(), Not(Contains(musicBox)));
