@@ -33,5 +33,29 @@ TEST(CycleLock, LocksItsPiecesOnASolveAndMovesOnAfterAMoment) {
   EXPECT_TRUE(game.reaches("object1"));
 }
 
+TEST(CycleLock, TheSailorsBoxAsksForAnAdvertAtAMatchButOpensOnlyOnceThePostcardIsSeen) {
+  RoomSession game(1);
+  const auto dialTheSails = [&game] {
+    game.run("tap bgClip.hit3; tap pzhit1");
+    game.adverts();
+    for (const auto& [piece, presses] : {std::pair{"nm1", 3}, {"nm2", 5}, {"nm3", 9}, {"nm4", 7}}) {
+      for (int press = 0; press < presses; ++press) game.run(std::string("tap ") + piece);
+    }
+    return game.adverts();
+  };
+  EXPECT_EQ(dialTheSails(), 1);
+  game.run("wait 1000");
+  EXPECT_EQ(game.view(), "z9");
+
+  game.run("tap backbtn");
+  game.walkTo("# The sails on the postcard");
+  game.run("tap bgClip.numhit3; tap backbtn");
+  EXPECT_EQ(dialTheSails(), 1);
+  game.run("wait 99");
+  EXPECT_EQ(game.view(), "z9");
+  game.run("wait 1");
+  EXPECT_EQ(game.view(), "z10");
+}
+
 }  // namespace
 }  // namespace kelvane::test
