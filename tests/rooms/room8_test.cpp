@@ -8,6 +8,9 @@ namespace {
 using testing::Contains;
 using testing::Not;
 
+constexpr int fish = 1;
+constexpr int pushButton = 3;
+constexpr int logbook = 4;
 constexpr int chart = 6;
 constexpr int ball = 9;
 
@@ -23,6 +26,57 @@ TEST(Room8, TheDiscCanGoInFromTheViewOfTheWholeDesk) {
   game.run("wait 900; expect cpu frame 6; expect monitor frame 2; tap bdclick");
   EXPECT_EQ(game.view(), "s8");
   game.run("tap backbtn; tap backbtn; tap nxtbut; tap hitj1; expect ballcupp.sonarpower frame 2");
+}
+
+TEST(Room8, TheCatRunsOnTheNextVisitIfItsButtonIsLeftAtOnce) {
+  RoomSession game(8);
+  game.walkTo("# The button starts the cat");
+  game.run("tap bgClip.hitj2; tap hita5");
+  ASSERT_TRUE(game.player.hold(pushButton));
+  game.run("tap hitobj2; wait 100; tap backbtn; expect cati frame 2; expect stop_mc visible true");
+  game.run("wait 1800; expect cati frame 8; expect stop_mc visible false");
+  EXPECT_TRUE(game.isSet("ph3"));
+}
+
+TEST(Room8, TheForwardWallTakesTheGlowButNotTheHeldCreature) {
+  RoomSession game(8);
+  game.walkTo("# Each creature goes into");
+  game.run("tap obj1; tap backbtn; tap prebut");
+  EXPECT_FALSE(game.object("obj1").glowing());
+  game.run("tap nxtbut; tap hitj3; tap hita8; tap hitobj13");
+  EXPECT_TRUE(game.isSet("use13"));
+}
+
+TEST(Room8, EachCreatureHasOnePlaceAndTheLastOpensTheDrawerFromAnywhere) {
+  constexpr std::pair<int, int> placesOfCreatures[] = {{11, 5}, {12, 6},  {13, 7},  {14, 8},
+                                                       {15, 9}, {16, 10}, {17, 11}, {18, 12}};
+  RoomSession game(8);
+  game.walkTo("# Each creature goes into");
+  game.run("tap hita8");
+  ASSERT_TRUE(game.player.hold(fish));
+  game.run("tap hitobj5");
+  EXPECT_FALSE(game.isSet("use5"));
+  EXPECT_FALSE(game.room().isHeld(fish));
+
+  for (const auto& [creature, spot] : placesOfCreatures) {
+    ASSERT_TRUE(game.player.hold(creature));
+    game.run(numbered("tap hitobj", spot));
+  }
+  ASSERT_TRUE(game.player.hold(fish));
+  game.run("tap hitobj13; tap backbtn; tap backbtn; wait 300");
+  EXPECT_EQ(game.view(), "s14");
+  EXPECT_TRUE(game.reaches("object10"));
+}
+
+TEST(Room8, TheLogbookShowsWhatIsLeftInItAndLeavesOnceEmpty) {
+  RoomSession game(8);
+  game.walkTo("# The cat's signs");
+  game.run("tap hita6; wait 300; tap z1; tap z1; tap z2; wait 300; tap object4; tap obj4");
+  game.run("wait 500; tap book1; tap object5; tap close1; wait 500");
+  game.run("expect obj4 frame 2; expect obj4 visible true");
+  game.run("expect obj4.object5 visible false; expect obj4.object6 visible true");
+  game.run("tap obj4; wait 500; tap object6; tap close1");
+  EXPECT_THAT(game.items(), Not(Contains(logbook)));
 }
 
 TEST(Room8, TheWinchCanBeCrankedFromTheViewOfTheHatch) {

@@ -51,5 +51,26 @@ TEST(Room9, TheBookStartsOverUntilItIsSolvedAndLeavesOnceItIsEmpty) {
   EXPECT_THAT(game.items(), Not(Contains(book)));
 }
 
+TEST(Room9, ClipsThatHaveRunShowTheirLastFrameOnTheNextVisit) {
+  RoomSession game(9);
+  game.walkTo("# The scissors open");
+  game.run("tap bgClip.hit4; tap hita2; tap obj2; tap hitobj2; wait 1500; tap backbtn; tap hita2");
+  game.run("expect speaker frame 7; expect stop_mc visible false; tap object3; tap backbtn");
+  game.run("tap backbtn; tap bgClip.hit5; tap obj3; tap hitobj3; wait 1200; tap backbtn");
+  game.run("tap bgClip.hit5; expect tv frame 6; tap tvon; expect stop_mc visible true; wait 300");
+  game.run("expect stop_mc visible false; tap backbtn; tap bgClip.hit5; expect tv frame 8");
+}
+
+TEST(Room9, TheDoorOpensAndTheScoresFollowAtTheirPace) {
+  RoomSession game(9);
+  game.walkTo("# The star key");
+  game.run("tap bgClip.hit8; tap hita6; tap obj9; tap hitobj5; wait 899");
+  EXPECT_EQ(game.view(), "s20");
+  game.run("wait 1; expect escapeway frame 5; expect stop_mc visible true; wait 499");
+  EXPECT_EQ(game.stage.root().label(), "addlevel");
+  game.run("wait 1");
+  EXPECT_EQ(game.stage.root().label(), "scorepage");
+}
+
 }  // namespace
 }  // namespace kelvane::test
