@@ -34,13 +34,12 @@ class BeeRound : public Puzzle {
     child("mc").lineTo(to);
     Clip& bee = child("ball");
     const Point from = bee.position();
-    const double steps = std::ceil(std::hypot(to.x - from.x, to.y - from.y) / flightStep);
     bool brushedHedge = false;
-    for (int step = 1; step <= steps; ++step) {
-      bee.moveTo({std::lerp(from.x, to.x, step / steps), std::lerp(from.y, to.y, step / steps)});
+    walkBetween(from, to, flightStep, [&](Point at) {
+      bee.moveTo(at);
       while (cnt_ < beeCheckpoints.count && bee.overlaps(piece(beeCheckpoints, cnt_ + 1))) ++cnt_;
       for (int k = 1; k <= hedges.count; ++k) brushedHedge |= bee.overlaps(piece(hedges, k));
-    }
+    });
     if (brushedHedge) cnt_ = 0;
   }
 

@@ -46,12 +46,10 @@ class MarbleBoard : public Puzzle {
 
   /// A finger's positions come far apart, so the marble passes through the places between them.
   void roll(const MarblePath& path, Point to) {
-    const Point way{to.x - ball().x(), to.y - ball().y()};
-    const int steps = 1 + static_cast<int>(std::hypot(way.x, way.y) / rollStep);
-    for (int left = steps - 1; left >= 0; --left) {
-      ball().moveTo({to.x - way.x * left / steps, to.y - way.y * left / steps});
+    walkBetween(ball().position(), to, rollStep, [&](Point at) {
+      ball().moveTo(at);
       touchCell(path);
-    }
+    });
   }
 
   void touchCell(const MarblePath& path) {

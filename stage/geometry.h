@@ -50,6 +50,18 @@ struct Rect {
   }
 };
 
+/// Calls `visit` with the points from `from` to `to`, at most `step` apart, `to` last and `from`
+/// not at all: a finger's positions come far apart, and what it drags must pass what lies between.
+template <typename Visit>
+void walkBetween(Point from, Point to, double step, Visit&& visit) {
+  const int steps =
+      std::max(1, static_cast<int>(std::ceil(std::hypot(to.x - from.x, to.y - from.y) / step)));
+  for (int i = 1; i <= steps; ++i) {
+    const double along = static_cast<double>(i) / steps;
+    visit(Point{std::lerp(from.x, to.x, along), std::lerp(from.y, to.y, along)});
+  }
+}
+
 /// The whole picture, whatever the size of the window.
 inline constexpr Rect stageRect{0, 0, 1280, 720};
 /// The part of the stage that shows a room's view; the bar takes the rest.

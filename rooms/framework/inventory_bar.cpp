@@ -60,6 +60,10 @@ void InventoryBar::showIcon(int item) const {
   if (has(item)) icon(item).show();
 }
 
+void InventoryBar::showCount(int item, std::string_view field, int count) const {
+  icon(item).field(field).setText(std::to_string(count));
+}
+
 void InventoryBar::glow(int item) const {
   fillnull();
   const auto slot = std::find(items_.begin(), items_.end(), item) - items_.begin();

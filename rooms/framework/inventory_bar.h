@@ -30,6 +30,8 @@ class InventoryBar {
   Clip& icon(int item) const { return bar().child("obj", item); }
   /// Brings back an icon that was hidden for a while, unless its item has left meanwhile.
   void showIcon(int item) const;
+  /// Writes how many pieces of a stack are held into the icon's text field `field`.
+  void showCount(int item, std::string_view field, int count) const;
   /// On the icon and its slot, and on nothing else.
   void glow(int item) const;
   /// Takes every glow away.

@@ -25,7 +25,7 @@ Room::PickUp level3::piece(const Stack& stack, int number) {
 
 int level3::showCount(const Stack& stack) {
   const int held = countSet(stack.found) - countSet(stack.placed);
-  bar().icon(stack.item).field("txt").setText(std::to_string(held));
+  bar().showCount(stack.item, "txt", held);
   return held;
 }
 

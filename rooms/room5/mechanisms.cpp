@@ -58,7 +58,7 @@ void level5::declareWheels() {
 
 void level5::countWheels(int change) {
   btcount += change;
-  bar().icon(Wheels).field("textbox").setText(std::to_string(btcount));
+  bar().showCount(Wheels, "textbox", btcount);
 }
 
 void level5::fitWheel(Clip& car, std::string_view wheel) {

@@ -17,7 +17,7 @@ void level6::hideKeyIn(std::string_view className, std::vector<std::string_view>
 
 void level6::countKeys(int change) {
   ggcout += change;
-  bar().icon(SmallKeys).field("key_txt").setText(std::to_string(ggcout));
+  bar().showCount(SmallKeys, "key_txt", ggcout);
   if (ggcout == 0) bar().remove(SmallKeys);
 }
 

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "host/common/json_files.h"
-#include "tests/support/temp_folder.h"
+#include "tools/driver/temp_folder.h"
 
 namespace kelvane::test {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tests/player/player.h"
-#include "tests/support/temp_folder.h"
+#include "tools/driver/temp_folder.h"
 
 namespace kelvane::test {
 

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "tests/support/temp_folder.h"
 #include "tools/artwork/compiler.h"
+#include "tools/driver/temp_folder.h"
 
 namespace kelvane::test {
 namespace {

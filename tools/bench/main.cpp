@@ -8,25 +8,12 @@
 
 #include "tools/bench/real_game.h"
 #include "tools/bench/replay.h"
+#include "tools/driver/temp_folder.h"
 
 namespace kelvane {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-struct ScratchFolder {
-  ScratchFolder() {
-    std::string name = std::filesystem::temp_directory_path() / "kelvane-bench-XXXXXX";
-    if (!mkdtemp(name.data())) throw std::runtime_error("no scratch folder can be made");
-    path = name;
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-
-  std::filesystem::path path;
-};
 
 Json figure(std::optional<double> value) {
   return value ? Json(std::round(*value * 100) / 100) : Json();
@@ -120,9 +107,9 @@ int main(int argc, char** argv) {
   try {
     kelvane::Json figures{{"script", script.filename()},
                           {"cores", std::thread::hardware_concurrency()}};
-    const kelvane::ScratchFolder data;  // storing is part of what a press costs
-    if (!record.empty()) std::filesystem::copy_file(record, data.path / "Kelvane.json");
-    kelvane::Replay replay(data.path, verbose);
+    const kelvane::TempFolder data;  // storing is part of what a press costs
+    if (!record.empty()) std::filesystem::copy_file(record, data.path() / "Kelvane.json");
+    kelvane::Replay replay(data.path(), verbose);
     kelvane::measureScript(replay, script, figures);
     if (entries) kelvane::measureGrowth(replay, rooms, entries, figures);
     kelvane::measureRealGame(figures);

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <string>
 
-namespace kelvane::test {
+namespace kelvane {
 
-/// An empty folder that is removed with all that it holds.
+/// An empty folder of its own under the system's temporary one, removed with all that it holds.
 class TempFolder {
  public:
   TempFolder();
@@ -21,4 +21,4 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
-}  // namespace kelvane::test
+}  // namespace kelvane

@@ -1,10 +1,10 @@
-#include "tests/support/temp_folder.h"
+#include "tools/driver/temp_folder.h"
 
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
-namespace kelvane::test {
+namespace kelvane {
 
 TempFolder::TempFolder() {
   std::string name = std::filesystem::temp_directory_path() / "kelvane-XXXXXX";
@@ -28,4 +28,4 @@ std::string TempFolder::read(const std::string& name) const {
   return text.str();
 }
 
-}  // namespace kelvane::test
+}  // namespace kelvane
