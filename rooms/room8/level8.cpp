@@ -13,7 +13,10 @@ level8::level8(RoomHost& shell)
 }
 
 void level8::restoreScene() {
+  // The pillow stays propped up once lifted, seen from the bunk or from across the cabin.
   hideOnce("pillow.pillows.glimpse", taken(Starfish));
+  restore("pillow", {{ph8, 2}});
+  hideOnce("pillow.object11", taken(Starfish));
   restore("lamp", {{ph1, 2}});
   restore("cdcupboard", {{opendornel, 2}});
   restoreComputer();
@@ -59,11 +62,10 @@ void level8::declareForwardViews() {
   view("s7", {.back = "s43"});
   view("s8", {.back = "s43"});
 
-  // The stool, the diving helmet, the bunk and the sea chest. Seen from anywhere else, the pillow
-  // has fallen back into its place.
+  // The stool, the diving helmet, the bunk and the sea chest.
   view("s21", {.back = "bg1"}, [this] { offer("object17"); });
   view("s22", {.back = "bg1"}, [this] { offer("object15"); });
-  view("s23", {.back = "bg1"}, [this] { restore("pillow", {{ph8, 2}}); });
+  view("s23", {.back = "bg1"});
   view("s24", {.back = "bg1"}, [this] { offer("object14"); });
 
   // Nothing leads here.
