@@ -157,10 +157,6 @@ void Object::stopTweens() {
   stage_->tweens_.stopAll(*this);
 }
 
-bool Object::isTweening() const {
-  return stage_->tweens_.isRunning(*this);
-}
-
 void Object::listen(On event, std::string_view name, Handler handler) {
   stage_->listeners_.add(*this, {event, std::string(name), std::move(handler)});
 }

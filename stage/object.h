@@ -129,7 +129,6 @@ class Object : public std::enable_shared_from_this<Object> {
   void cancel(TimerId& id);
   void tween(Tween tween);
   void stopTweens();
-  bool isTweening() const;
   /// Listens on the stage: to the pointer wherever it is, or to the application.
   void listen(On event, std::string_view name, Handler handler);
   void unlisten(On event, std::string_view name);

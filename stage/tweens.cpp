@@ -56,11 +56,6 @@ void Tweens::stopAll(const Object& target) {
   dropFinished();
 }
 
-bool Tweens::isRunning(const Object& target) const {
-  return std::any_of(running_.begin(), running_.end(),
-                     [&](const Running& each) { return each.target.get() == &target; });
-}
-
 void Tweens::update(Time now) {
   for (Running& each : running_) {
     if (!each.target) continue;

@@ -35,7 +35,6 @@ class Tweens {
 
   void start(Object& target, Tween tween, Time now);
   void stopAll(const Object& target);
-  bool isRunning(const Object& target) const;
   void update(Time now);
   /// Whether the picture may change from one moment to the next.
   bool anyInView() const;

@@ -128,7 +128,6 @@ class Room : public Clip {
 
   /// Stores progress, scores the room and leaves it. Only the first call counts.
   void endRoom();
-  bool hasEnded() const { return ended_; }
 
  protected:
   struct View {
