@@ -23,17 +23,22 @@ PixelBox Renderer::draw(const DisplayList& list, const Image& canvas) {
     if (const auto sprite = spriteOf(item, canvas.box())) sprites_.push_back(*sprite);
   }
   const bool whole = std::exchange(canvasBox_, canvas.box()) != canvas.box();
-  const PixelBox changed = whole ? canvas.box() : changesFrom(before);
+  Regions changed;
+  if (whole) changed.add(canvas.box());
+  if (!whole) changed = changesFrom(before);
   // Only what comes into view is drawn, such as the strips of a long thing that are on screen.
   std::vector<RasterCache::Job> jobs = unpaintedIn(changed);
   std::int64_t incoming = 0;
   for (const auto& [key, strip] : jobs) incoming += 4 * strip->box.area();
   cache_.finishFrame(canvas.box().area() * 4 * screensCached, incoming);
   cache_.paint(std::move(jobs));
-  if (changed.empty()) return {};
-  const int strips = static_cast<int>(changed.area() / pixelsPerThread) + 1;
-  workers_.run(strips, [&](int i) { compose(canvas, changed.strip(i, strips)); });
-  return changed;
+  std::vector<PixelBox> parts;
+  for (const PixelBox& box : changed.boxes()) {
+    const int strips = static_cast<int>(box.area() / pixelsPerThread) + 1;
+    for (int i = 0; i < strips; ++i) parts.push_back(box.strip(i, strips));
+  }
+  workers_.run(static_cast<int>(parts.size()), [&](int i) { compose(canvas, parts[i]); });
+  return changed.bounds();
 }
 
 std::optional<Renderer::Sprite> Renderer::spriteOf(const DrawItem& item,
@@ -56,34 +61,58 @@ std::optional<Renderer::Sprite> Renderer::spriteOf(const DrawItem& item,
   return Sprite{&raster, raster.serial, x, y, box, item.alpha};
 }
 
-PixelBox Renderer::changesFrom(const std::vector<Sprite>& before) const {
+void Regions::add(PixelBox box) {
+  if (box.empty()) return;
+  // What overlaps is drawn once, as one.
+  for (auto other = boxes_.begin(); other != boxes_.end();) {
+    if (other->intersected(box).empty()) {
+      ++other;
+      continue;
+    }
+    box = box.united(*other);
+    boxes_.erase(other);
+    other = boxes_.begin();
+  }
+  boxes_.push_back(box);
+  if (boxes_.size() > most) boxes_.assign(1, bounds());
+}
+
+PixelBox Regions::bounds() const {
+  PixelBox all;
+  for (const PixelBox& box : boxes_) all = all.united(box);
+  return all;
+}
+
+Regions Renderer::changesFrom(const std::vector<Sprite>& before) const {
   // Walks both lists in step; whatever is passed over in either has changed.
-  PixelBox changed;
+  Regions changed;
   auto old = before.begin();
   for (const Sprite& sprite : sprites_) {
     const auto same = std::find(old, before.end(), sprite);
     if (same == before.end()) {
-      changed = changed.united(sprite.box);
+      changed.add(sprite.box);
       continue;
     }
-    for (; old != same; ++old) changed = changed.united(old->box);
+    for (; old != same; ++old) changed.add(old->box);
     ++old;
   }
-  for (; old != before.end(); ++old) changed = changed.united(old->box);
+  for (; old != before.end(); ++old) changed.add(old->box);
   return changed;
 }
 
-std::vector<RasterCache::Job> Renderer::unpaintedIn(const PixelBox& part) const {
+std::vector<RasterCache::Job> Renderer::unpaintedIn(const Regions& parts) const {
   std::vector<RasterCache::Job> jobs;
-  for (const Sprite& sprite : sprites_) {
-    const PixelBox area = sprite.box.intersected(part);
-    if (area.empty()) continue;
-    for (Raster::Strip& strip : sprite.raster->strips) {
-      const bool needed = !strip.box.moved(sprite.x, sprite.y).intersected(area).empty();
-      // The same thing may be in the picture twice.
-      const RasterCache::Job job(&sprite.raster->key, &strip);
-      if (needed && !strip.painted && std::find(jobs.begin(), jobs.end(), job) == jobs.end())
-        jobs.push_back(job);
+  for (const PixelBox& part : parts.boxes()) {
+    for (const Sprite& sprite : sprites_) {
+      const PixelBox area = sprite.box.intersected(part);
+      if (area.empty()) continue;
+      for (Raster::Strip& strip : sprite.raster->strips) {
+        const bool needed = !strip.box.moved(sprite.x, sprite.y).intersected(area).empty();
+        // The same thing may be in the picture twice, or in two of its parts.
+        const RasterCache::Job job(&sprite.raster->key, &strip);
+        if (needed && !strip.painted && std::find(jobs.begin(), jobs.end(), job) == jobs.end())
+          jobs.push_back(job);
+      }
     }
   }
   return jobs;

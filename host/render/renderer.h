@@ -9,6 +9,20 @@
 
 namespace kelvane {
 
+/// The parts of a canvas that have changed: a few boxes apart, so that a change in one corner and
+/// one in another don't repaint all that lies between them.
+class Regions {
+ public:
+  void add(PixelBox box);
+  const std::vector<PixelBox>& boxes() const { return boxes_; }
+  PixelBox bounds() const;
+
+ private:
+  /// Beyond this many, they are drawn as one.
+  static constexpr std::size_t most = 8;
+  std::vector<PixelBox> boxes_;
+};
+
 /// Draws display lists into a canvas, stretching the stage to fill it. Content is turned into
 /// pixels once, at the canvas's resolution; after that a frame only composes what has changed.
 class Renderer {
@@ -35,9 +49,9 @@ class Renderer {
   };
 
   std::optional<Sprite> spriteOf(const DrawItem& item, const PixelBox& canvasBox);
-  PixelBox changesFrom(const std::vector<Sprite>& before) const;
-  /// The strips that `part` of the picture needs and that have no pixels yet.
-  std::vector<RasterCache::Job> unpaintedIn(const PixelBox& part) const;
+  Regions changesFrom(const std::vector<Sprite>& before) const;
+  /// The strips that these parts of the picture need and that have no pixels yet.
+  std::vector<RasterCache::Job> unpaintedIn(const Regions& parts) const;
   void compose(const Image& canvas, const PixelBox& part) const;
 
   Workers workers_;

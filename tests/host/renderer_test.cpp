@@ -41,7 +41,12 @@ TEST(Renderer, RedrawingOnlyWhatChangedGivesTheSamePictureAsDrawingAll) {
                                          hand.lineTo({300, -200});
                                        },
                                        [&] { hand.clearLines(); },
-                                       [&] { hand.hide(); }};
+                                       [&] { hand.hide(); },
+                                       [&] {
+                                         // Two changes far apart.
+                                         hand.show();
+                                         bench.root.field("words").setText("far");
+                                       }};
 
   Renderer renderer;
   const Image canvas(1000, 600);
