@@ -132,17 +132,14 @@ export class Renderer {
     this.#shown = sprites;
     if (!areas.length) return;
 
-    // One rectangle at a time: the canvas clips to a rectangle much faster than to a shape.
-    for (const area of areas) {
-      context.save();
-      context.beginPath();
-      context.rect(area.x, area.y, area.w, area.h);
-      context.clip();
-      context.clearRect(area.x, area.y, area.w, area.h);
-      for (const sprite of sprites) {
-        if (!isEmpty(intersected(sprite.box, area))) sprite.draw(context);
-      }
-      context.restore();
+    context.save();
+    context.beginPath();
+    for (const area of areas) context.rect(area.x, area.y, area.w, area.h);
+    context.clip();
+    for (const area of areas) context.clearRect(area.x, area.y, area.w, area.h);
+    for (const sprite of sprites) {
+      if (areas.some((area) => !isEmpty(intersected(sprite.box, area)))) sprite.draw(context);
     }
+    context.restore();
   }
 }
