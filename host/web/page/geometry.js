@@ -16,23 +16,6 @@ export function united(p, q) {
   return between(left, top, Math.max(p.x + p.w, q.x + q.w), Math.max(p.y + p.h, q.y + q.h));
 }
 
-/** Boxes that overlap become one, and beyond `most` all do, so that the boxes stay few and apart. */
-export function merged(boxes, most = 8) {
-  const apart = [];
-  for (let box of boxes.filter((each) => !isEmpty(each))) {
-    for (let i = 0; i < apart.length; ) {
-      if (isEmpty(intersected(apart[i], box))) {
-        ++i;
-      } else {
-        box = united(box, apart.splice(i, 1)[0]);
-        i = 0;
-      }
-    }
-    apart.push(box);
-  }
-  return apart.length > most ? [apart.reduce(united)] : apart;
-}
-
 /** The whole pixels that the box touches, and `margin` more all round. */
 export function around({ x, y, w, h }, margin = 0) {
   const { floor, ceil } = Math;

@@ -1,4 +1,4 @@
-import { intersected, isEmpty, merged } from './geometry.js';
+import { intersected, isEmpty, united } from './geometry.js';
 import { RasterCache } from './raster_cache.js';
 import { Sprite } from './sprite.js';
 
@@ -127,18 +127,18 @@ export class Renderer {
       Object.assign(this.#canvas, { width: w, height: h });
       this.#shown = null;
     }
-    // Changes far apart are redrawn apart, and what lies between them is left alone.
-    const areas = merged(this.#shown ? changes(this.#shown, sprites) : [{ x: 0, y: 0, w, h }]);
+    const changed = this.#shown ? changes(this.#shown, sprites) : [{ x: 0, y: 0, w, h }];
     this.#shown = sprites;
-    if (!areas.length) return;
+    if (!changed.length) return;
 
+    const area = changed.reduce(united);
     context.save();
     context.beginPath();
-    for (const area of areas) context.rect(area.x, area.y, area.w, area.h);
+    context.rect(area.x, area.y, area.w, area.h);
     context.clip();
-    for (const area of areas) context.clearRect(area.x, area.y, area.w, area.h);
+    context.clearRect(area.x, area.y, area.w, area.h);
     for (const sprite of sprites) {
-      if (areas.some((area) => !isEmpty(intersected(sprite.box, area)))) sprite.draw(context);
+      if (!isEmpty(intersected(sprite.box, area))) sprite.draw(context);
     }
     context.restore();
   }
