@@ -3,7 +3,7 @@ import { RasterCache } from './raster_cache.js';
 import { Sprite } from './sprite.js';
 
 /** Enough for the views that a player goes to and fro between. */
-const screensCached = 7;
+const screensCached = 10;
 
 /** Resolves when the page has nothing better to do, or at the next frame where it can't tell. */
 const idle = () => new Promise((resolve) => (window.requestIdleCallback ?? requestAnimationFrame)(resolve));
