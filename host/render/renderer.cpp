@@ -24,8 +24,11 @@ PixelBox Renderer::draw(const DisplayList& list, const Image& canvas) {
   }
   const bool whole = std::exchange(canvasBox_, canvas.box()) != canvas.box();
   Regions changed;
-  if (whole) changed.add(canvas.box());
-  if (!whole) changed = changesFrom(before);
+  if (whole) {
+    changed.add(canvas.box());
+  } else {
+    changed = changesFrom(before);
+  }
   // Only what comes into view is drawn, such as the strips of a long thing that are on screen.
   std::vector<RasterCache::Job> jobs = unpaintedIn(changed);
   std::int64_t incoming = 0;

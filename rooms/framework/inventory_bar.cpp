@@ -82,12 +82,16 @@ void InventoryBar::hide() const {
   for (const std::string_view part : parts) room_.child(part).hide();
 }
 
+int InventoryBar::lastPage() const {
+  return slotCount() / slotsOnPage - 1;
+}
+
 int InventoryBar::countBeyondPage() const {
   return static_cast<int>(items_.size()) - (page_ + 1) * slotsOnPage;
 }
 
 void InventoryBar::turnPage(int by) {
-  page_ = std::clamp(page_ + by, 0, slotCount() / slotsOnPage - 1);
+  page_ = std::clamp(page_ + by, 0, lastPage());
   layOut();
   setArrow("prev_inv", plan_.variant.names.prevBlocker, page_ > 0, dim);
   setNextArrow(countBeyondPage() > 0, by > 0 && page_ >= 2 ? lessDim : dim);
@@ -108,8 +112,7 @@ void InventoryBar::updateNextArrow(bool pickedUp) {
   } else if (const int beyond = countBeyondPage(); (beyond > 0) != nextIsOn_) {
     // Where a pick-up lights the arrow, a removal looks only at the slot just past the page shown,
     // and on the last page at nothing: an arrow that a pick-up lit there stays lit.
-    const bool lastPage = page_ == slotCount() / slotsOnPage - 1;
-    if (!plan_.variant.pickUpSetsNextArrow || (!lastPage && beyond >= 0))
+    if (!plan_.variant.pickUpSetsNextArrow || (page_ != lastPage() && beyond >= 0))
       setNextArrow(beyond > 0, dim);
   }
 }

@@ -42,6 +42,7 @@ class InventoryBar {
  private:
   Clip& bar() const { return room_.child(plan_.variant.names.bar); }
   int slotCount() const { return static_cast<int>(homes_.size()); }
+  int lastPage() const;
   int countBeyondPage() const;
   void turnPage(int by);
   void layOut() const;
