@@ -77,7 +77,11 @@ void level7::declareStudio() {
 
   // The black box holds the key of the trellis.
   view("s12", {.back = "bg1"}, [this] { wireScrews(); });
-  view("s13", {.back = "bg1"}, [this] { hotspot("hita4", "s14").hiddenOnce(use7); });
+  // The curtains over the long painting lead to it wherever they are seen.
+  view("s13", {.back = "bg1"}, [this] {
+    hotspot("hita4", "s14").hiddenOnce(use7);
+    hotspot("hitc1", "s15");
+  });
   view("s14", {.back = "s13"}, [this] {
     useSpot("hitobj7", {.item = IvyKey, .sets = use7, .sends = {"sec_bg", 2}}).hiddenOnce(use7);
   });
@@ -89,7 +93,10 @@ void level7::declareStudio() {
   });
 
   // The garden door.
-  view("s30", {.back = "bg1"}, [this] { hotspot("hitb2", "s31").hiddenOnce(use12); });
+  view("s30", {.back = "bg1"}, [this] {
+    hotspot("hitb2", "s31").hiddenOnce(use12);
+    hotspot("hitc2", "s15");
+  });
   view("s31", {.back = "s30"}, [this] {
     useSpot("hitobj12",
             {.item = SunflowerKey, .sets = use12, .sends = {"escapeway", 2}, .advert = true})

@@ -55,6 +55,14 @@ TEST(Room7, NoAnswerShowsBeforeItCounts) {
   hive.run("tap backbtn; expect chaincups.hiveflowers frame 2");
 }
 
+TEST(Room7, TheCurtainsLeadToTheLongPaintingFromEachViewThatShowsThem) {
+  for (const auto& [view, curtains] : {std::pair{"hit8", "hitc1"}, {"hit10", "hitc2"}}) {
+    RoomSession game(7);
+    game.run(std::string("tap bgClip.") + view + "; tap " + curtains + "; expect curtains frame 2");
+    EXPECT_EQ(game.view(), "s15") << view;
+  }
+}
+
 TEST(Room7, TheWinchTakesItsChainOnlyAfterItsCogwheel) {
   RoomSession game(7);
   game.walkTo("obj11");
