@@ -7,14 +7,10 @@ void level9::declareClips() {
   reveal("mukh_2498", {.frame = 2, .offers = "object1"});
   viewCopy("HFDGJ_2359", {.frame = 2, .mirrors = "object1"});
 
-  // The wall cabinet, its copy, and the jumbled tiles that both show until they are solved.
+  // The wall cabinet and its copy; both show the tiles face down until they are solved.
   button("jtyuj_2501", {.frame = 2, .name = "swapzoom", .leadsTo = "s5"});
   reveal("jtyuj_2501", {.frame = 3, .offers = "object2"});
   viewCopy("GDFHD_2386", {.frame = 3, .mirrors = "object2"});
-  clipScript("HFDDFGH_2387", 1, [](Clip& face) {
-    int tile = 0;
-    for (const int frame : {5, 7, 2, 8, 1, 4, 9, 6, 3}) face.child("s", ++tile).gotoAndStop(frame);
-  });
 
   // The loudspeaker and its copy.
   steps("juykj_2507", {.frames = through(2, 7), .ms = 300, .blocks = true});
