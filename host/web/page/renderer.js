@@ -99,10 +99,12 @@ export class Renderer {
         if (pictures) ahead = JSON.parse(pictures).slice(0, screensCached - 1);
         continue;
       }
+      this.#cache.foreseeing = true;
       const rasters = ahead
         .shift()
         .map((item) => new Sprite(item, this.#size, this.#cache).raster)
         .filter(Boolean);
+      this.#cache.foreseeing = false;
       await Promise.all(rasters.map((raster) => raster.loading));
     }
     this.#warming = false;
@@ -136,8 +138,10 @@ export class Renderer {
     context.beginPath();
     context.rect(area.x, area.y, area.w, area.h);
     context.clip();
-    context.clearRect(area.x, area.y, area.w, area.h);
-    for (const sprite of sprites) {
+    // What lies under something opaque that fills the area is never seen.
+    const lowest = sprites.findLastIndex((sprite) => sprite.covers(area));
+    if (lowest < 0) context.clearRect(area.x, area.y, area.w, area.h);
+    for (const sprite of sprites.slice(Math.max(0, lowest))) {
       if (!isEmpty(intersected(sprite.box, area))) sprite.draw(context);
     }
     context.restore();
