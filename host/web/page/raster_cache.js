@@ -40,19 +40,40 @@ class Painters {
 
   /**
    * Resolves to the `parts` that show something, each a `bitmap` at `x` and `y`, and whether all
-   * is `opaque`; rejects if the worker can't paint the document. */
-  paint(svg, w, h) {
+   * is `opaque`; rejects if the worker can't paint the document. The document is written, by
+   * `write`, only once a worker is free. What is `urgent` goes before all that isn't; `owner` is
+   * for `hurry`.
+   */
+  paint(write, w, h, owner, urgent) {
     return new Promise((resolve, reject) => {
-      this.#queue.push({ job: ++this.#lastJob, svg, w, h, resolve, reject });
+      const job = { job: ++this.#lastJob, write, w, h, owner, urgent, resolve, reject };
+      this.#queue.push(job);
+      if (urgent) this.#putUrgentFirst();
       this.#next();
     });
   }
 
+  /** Makes what `owner` waits for urgent, as when a view that was foreseen has come. */
+  hurry(owner) {
+    for (const job of this.#queue) job.urgent ||= job.owner === owner;
+    this.#putUrgentFirst();
+  }
+
+  #putUrgentFirst() {
+    const [urgent, later] = [true, false].map((u) => this.#queue.filter((job) => job.urgent === u));
+    this.#queue = [...urgent, ...later];
+  }
+
   #next() {
     while (this.#idle.length && this.#queue.length) {
-      const { resolve, reject, ...request } = this.#queue.shift();
-      this.#waiting.set(request.job, { resolve, reject });
-      this.#idle.pop().postMessage(request);
+      const { job, write, w, h, owner, resolve, reject } = this.#queue.shift();
+      // What was foreseen may have been dropped from the cache before its turn came.
+      if (owner.dropped) {
+        resolve({ parts: [], opaque: false });
+        continue;
+      }
+      this.#waiting.set(job, { resolve, reject });
+      this.#idle.pop().postMessage({ job, svg: write(), w, h });
     }
   }
 
@@ -90,6 +111,10 @@ export class RasterCache {
   request(piece, view, area) {
     const key = [piece, view, area.x, area.y, area.w, area.h].join();
     const raster = this.#rasters.get(key) ?? this.#start(piece, view, area);
+    if (raster.loading && !raster.urgent && !this.foreseeing) {
+      raster.urgent = true;
+      this.#painters.hurry(raster);
+    }
     this.#rasters.delete(key);
     this.#rasters.set(key, raster);
     return raster;
@@ -120,6 +145,7 @@ export class RasterCache {
       if (pixels <= budget) break;
       if (inUse.has(raster)) continue;
       pixels -= raster.pixels;
+      raster.dropped = true;
       for (const part of raster.parts) part.bitmap.close();
       this.#rasters.delete(key);
     }
@@ -127,6 +153,7 @@ export class RasterCache {
 
   #start(piece, view, area) {
     const raster = { area, pixels: area.w * area.h + overheadPixels, parts: [], opaque: false };
+    raster.urgent = !this.foreseeing;
     let opaqueStrips = 0;
     const count = Math.min(
       Math.max(1, this.#painters.count),
@@ -138,8 +165,9 @@ export class RasterCache {
     });
     raster.loading = Promise.all(
       strips.map(async ({ y, h }) => {
-        const svg = this.#pieceDocument(piece, [...view, -area.x, -area.y - y], area.w, h);
-        const { parts, opaque } = await this.#paint(svg, area.w, h);
+        const write = () => this.#pieceDocument(piece, [...view, -area.x, -area.y - y], area.w, h);
+        const { parts, opaque } = await this.#paint(write, area.w, h, raster);
+        if (raster.dropped) return parts.forEach((part) => part.bitmap.close());
         for (const part of parts) raster.parts.push({ ...part, y: part.y + y });
         opaqueStrips += opaque;
       }),
@@ -156,15 +184,15 @@ export class RasterCache {
   }
 
   /** In a worker where it can, else through the browser's own image decoder. */
-  async #paint(svg, w, h) {
+  async #paint(write, w, h, raster) {
     if (this.#painters.count) {
       try {
-        return await this.#painters.paint(svg, w, h);
+        return await this.#painters.paint(write, w, h, raster, raster.urgent);
       } catch (error) {
         console.warn(`Drawn by the browser instead: ${error.message}`);
       }
     }
-    return { parts: [{ bitmap: await decode(svg), x: 0, y: 0 }], opaque: false };
+    return { parts: [{ bitmap: await decode(write()), x: 0, y: 0 }], opaque: false };
   }
 }
 

@@ -78,9 +78,10 @@ export class Renderer {
   }
 
   /**
-   * Once the picture is on the screen, gets the pieces of those that `foresee` gives ready, one
-   * picture at a time and only while nothing else is drawn, so that the view that a press brings
-   * can be shown at once. Fewer than the cache keeps.
+   * Once the picture is on the screen, gets the pieces of those that `foresee` gives ready, so
+   * that the view that a press brings can be shown at once. They are asked for one picture at a
+   * time while nothing else is drawn, and painted after whatever a picture to be shown needs.
+   * Fewer than the cache keeps.
    */
   foresee(foresee) {
     this.#foresee = foresee;
@@ -100,12 +101,8 @@ export class Renderer {
         continue;
       }
       this.#cache.foreseeing = true;
-      const rasters = ahead
-        .shift()
-        .map((item) => new Sprite(item, this.#size, this.#cache).raster)
-        .filter(Boolean);
+      for (const item of ahead.shift()) new Sprite(item, this.#size, this.#cache);
       this.#cache.foreseeing = false;
-      await Promise.all(rasters.map((raster) => raster.loading));
     }
     this.#warming = false;
   }
