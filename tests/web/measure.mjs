@@ -1,18 +1,21 @@
 // Measures the web build, and asserts nothing.
 //
-//   node tests/web/measure.mjs BUILD [--room N] [--slowdown N] [--shots FOLDER]
+//   node tests/web/measure.mjs BUILD [--room N] [--slowdown N] [--every-thread] [--shots FOLDER]
 //
 // Prints the compressed size, and the time from a press to its new view along a room's walkthrough.
+// The browser's own throttling slows only the page's main thread; --every-thread slows all of the
+// browser's threads instead, the painting workers among them, which needs root.
 // With --shots it saves the title in Arabic and each view, as on the phone and on the desktop.
 import fs from 'node:fs';
 import { parseArgs } from 'node:util';
 import { gzipSync } from 'node:zlib';
 
 import { Phone, walkthrough } from './phone.mjs';
+import { slowEveryThread } from './slow_threads.mjs';
 
 const text = { type: 'string' };
 const { values, positionals } = parseArgs({
-  options: { room: text, slowdown: text, shots: text },
+  options: { room: text, slowdown: text, shots: text, 'every-thread': { type: 'boolean' } },
   allowPositionals: true,
 });
 const { room = 9, slowdown = 4, shots } = values;
@@ -44,7 +47,11 @@ async function timeViews(phone) {
   const view = async () => (await phone.driver.ask('get bgClip')).label;
   const seen = new Set();
   const [first, again] = [[], []];
-  await phone.browser.send('Emulation.setCPUThrottlingRate', { rate: Number(slowdown) });
+  const everyThread = values['every-thread'];
+  const stopSlowing = everyThread ? slowEveryThread(Number(slowdown)) : () => {};
+  if (!everyThread) {
+    await phone.browser.send('Emulation.setCPUThrottlingRate', { rate: Number(slowdown) });
+  }
   for (const command of walkthrough(room)) {
     // A player looks for about a second before the next press, and the page uses that time.
     if (!command.startsWith('wait')) await new Promise((resolve) => setTimeout(resolve, pauseMs));
@@ -60,8 +67,11 @@ async function timeViews(phone) {
     if (shots && !seen.has(after)) await saveShots(phone, `room${room}-${after}`);
     seen.add(after);
   }
+  stopSlowing();
+  await phone.browser.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+  const slowed = everyThread ? 'every thread' : 'the main thread';
   console.log(
-    `From a press to its view in room ${room}, the processor slowed ${slowdown} times,` +
+    `From a press to its view in room ${room}, ${slowed} slowed ${slowdown} times,` +
       ` ${pauseMs} ms after the last view was shown`,
   );
   printTimes('  a view seen for the first time', first);

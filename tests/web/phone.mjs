@@ -50,6 +50,8 @@ export class Phone {
   driver;
   /** Whatever the console has shown as an error, and every request for something from elsewhere. */
   errors = [];
+  /** What the console has shown as a warning. */
+  warnings = [];
   #build;
   #folder = fs.mkdtempSync(path.join(tmpdir(), 'kelvane-web-'));
   #server;
@@ -71,7 +73,10 @@ export class Phone {
 
     const { errors } = this;
     browser.on('Runtime.exceptionThrown', (event) => errors.push(event.exceptionDetails));
-    browser.on('Runtime.consoleAPICalled', ({ type, args }) => type === 'error' && errors.push(args));
+    browser.on('Runtime.consoleAPICalled', ({ type, args }) => {
+      if (type === 'error') errors.push(args);
+      if (type === 'warning') this.warnings.push(args.map((arg) => arg.value).join(' '));
+    });
     browser.on('Log.entryAdded', ({ entry }) => entry.level === 'error' && errors.push(entry));
     browser.on('Network.requestWillBeSent', ({ request: { url } }) => {
       if (/^https?:/.test(url) && !url.startsWith(this.#url)) errors.push(url);

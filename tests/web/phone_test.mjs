@@ -2,6 +2,7 @@
 import assert from 'node:assert/strict';
 
 import { Phone, walkthrough } from './phone.mjs';
+import { paintersDisagree } from './probe.mjs';
 
 /** One with a drag in it. */
 const room = 4;
@@ -24,6 +25,14 @@ async function roomIsPlayedToItsEnd() {
   await looksAsOnDesktop('half way through the room');
   await phone.play(...commands.slice(half));
   await looksAsOnDesktop('the score');
+  // The workers paint the artwork with a painter of the page's own; the browser's decoder is the
+  // standard that it is held to.
+  const byDecoder = phone.warnings.filter((warning) => warning.startsWith('Drawn by the browser'));
+  assert.deepEqual(byDecoder, [], 'the workers could not paint everything');
+  const { share, documents, svg } = await browser.run(paintersDisagree);
+  assert(documents > 100, `only ${documents} pieces were painted in workers`);
+  // The decoder's soft edges of a clip are a fraction of a pixel off, along the edge.
+  assert(share < 0.01, `${(share * 100).toFixed(2)}% of a piece is painted otherwise: ${svg}`);
 }
 
 async function musicStartsWithTheFirstTouch() {

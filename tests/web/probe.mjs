@@ -7,6 +7,8 @@ export function installProbe({ seed, realTime }) {
   const realNow = performance.now.bind(performance);
   const realTimeout = setTimeout.bind(window);
   const probe = { draws: 0, texts: new Set(), music: null, pressedAt: 0, drawnAt: 0 };
+  /** What went to the painting workers. */
+  probe.documents = [];
   window.probe = probe;
 
   crypto.getRandomValues = (numbers) => numbers.fill(seed);
@@ -50,7 +52,9 @@ export function installProbe({ seed, realTime }) {
     probe.music = this;
   });
   spy(CanvasRenderingContext2D, 'fillText', (text) => probe.texts.add(text));
-  spy(CanvasRenderingContext2D, 'clearRect', () => {
+  spy(Worker, 'postMessage', ({ svg, w, h }) => svg && probe.documents.push({ svg, w, h }));
+  // Whatever the page draws, it draws between a save and a restore.
+  spy(CanvasRenderingContext2D, 'save', () => {
     ++probe.draws;
     // The canvas does its work as the frame goes out; a task set in the frame runs after that.
     probe.drawnAt = nextFrame().then(() => new Promise((done) => realTimeout(() => done(realNow()))));
@@ -77,4 +81,55 @@ export async function shareDiffering(...files) {
   const [ours, theirs] = await Promise.all(files.map(meanColours));
   const differs = (cell, at) => cell.some((value, i) => Math.abs(value - theirs[at][i]) > 24);
   return ours.filter(differs).length / ours.length;
+}
+
+/**
+ * Runs in the page: of each SVG document that went to a painting worker, the share of its pixels
+ * that the page's own painter and the browser's image decoder paint plainly apart; the largest.
+ */
+export async function paintersDisagree() {
+  const { Painter } = await import('./painter.js');
+  const pixels = (source, w, h) => {
+    const context = new OffscreenCanvas(w, h).getContext('2d', { willReadFrequently: true });
+    if (typeof source === 'string') Painter.paint(source, context);
+    else context.drawImage(source, 0, 0);
+    return context.getImageData(0, 0, w, h).data;
+  };
+  const decoded = async (svg) => {
+    const image = new Image();
+    image.src = `data:image/svg+xml,${encodeURIComponent(svg)}`;
+    await image.decode();
+    return image;
+  };
+  let worst = { share: 0, svg: '' };
+  const seen = new Set();
+  for (const { svg, w, h } of probe.documents) {
+    if (seen.has(svg)) continue;
+    seen.add(svg);
+    const [ours, theirs] = [pixels(svg, w, h), pixels(await decoded(svg), w, h)];
+    // As the pixels show over anything else, where they are all but clear colour hardly counts;
+    // and in blocks of 4 x 4, so that an edge drawn a fraction of a pixel over doesn't count.
+    const side = 4;
+    const [columns, rows] = [Math.ceil(w / side), Math.ceil(h / side)];
+    const sums = [ours, theirs].map(() => new Float64Array(columns * rows * 4));
+    [ours, theirs].forEach((rgba, which) => {
+      for (let y = 0; y < h; ++y) {
+        for (let x = 0; x < w; ++x) {
+          const at = (y * w + x) * 4;
+          const block = (((y / side) | 0) * columns + ((x / side) | 0)) * 4;
+          const alpha = rgba[at + 3];
+          for (let c = 0; c < 3; ++c) sums[which][block + c] += (rgba[at + c] * alpha) / 255;
+          sums[which][block + 3] += alpha;
+        }
+      }
+    });
+    let apart = 0;
+    for (let block = 0; block < columns * rows; ++block) {
+      const gap = (c) => Math.abs(sums[0][block * 4 + c] - sums[1][block * 4 + c]) / side ** 2;
+      if ([0, 1, 2, 3].some((c) => gap(c) > 32)) ++apart;
+    }
+    const share = apart / (columns * rows);
+    if (share > worst.share) worst = { share, svg: svg.slice(0, 300) };
+  }
+  return { ...worst, documents: seen.size };
 }

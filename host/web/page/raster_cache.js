@@ -1,11 +1,103 @@
 /** Counted for each raster, so that their number too is bounded. */
 const overheadPixels = 4096;
+/** Sizes that change again within this are a motion. */
+const motionMs = 250;
+/** A strip has to be worth the time that painting it takes to set out. */
+const pixelsPerStrip = 300_000;
 
-/** Has the browser turn pieces of artwork into pixels, and keeps what was used most recently. */
+/**
+ * Workers that paint pieces of artwork, as many as the phone has cores beside the page's own, so
+ * that the strips of a view are painted side by side.
+ */
+class Painters {
+  #idle = [];
+  #queue = [];
+  #waiting = new Map();
+  #lastJob = 0;
+  count;
+
+  constructor() {
+    this.count = Math.min(7, Math.max(1, (navigator.hardwareConcurrency ?? 2) - 1));
+    try {
+      for (let i = 0; i < this.count; ++i) {
+        const script = new URL('./paint_worker.js', import.meta.url);
+        const worker = new Worker(script, { type: 'module' });
+        worker.onmessage = ({ data }) => this.#done(worker, data);
+        // A worker that can't even start leaves its piece, and all after, to the decoder.
+        worker.onerror = () => {
+          this.count = 0;
+          for (const { reject } of this.#waiting.values()) reject(new Error('no worker'));
+          for (const { reject } of this.#queue) reject(new Error('no worker'));
+          this.#waiting.clear();
+          this.#queue = [];
+        };
+        this.#idle.push(worker);
+      }
+    } catch {
+      this.count = 0;
+    }
+  }
+
+  /**
+   * Resolves to the `parts` that show something, each a `bitmap` at `x` and `y`, and whether all
+   * is `opaque`; rejects if the worker can't paint the document. The document is written, by
+   * `write`, only once a worker is free. What is `urgent` goes before all that isn't; `owner` is
+   * for `hurry`.
+   */
+  paint(write, w, h, owner, urgent) {
+    return new Promise((resolve, reject) => {
+      const job = { job: ++this.#lastJob, write, w, h, owner, urgent, resolve, reject };
+      this.#queue.push(job);
+      if (urgent) this.#putUrgentFirst();
+      this.#next();
+    });
+  }
+
+  /** Makes what `owner` waits for urgent, as when a view that was foreseen has come. */
+  hurry(owner) {
+    for (const job of this.#queue) job.urgent ||= job.owner === owner;
+    this.#putUrgentFirst();
+  }
+
+  #putUrgentFirst() {
+    const [urgent, later] = [true, false].map((u) => this.#queue.filter((job) => job.urgent === u));
+    this.#queue = [...urgent, ...later];
+  }
+
+  #next() {
+    while (this.#idle.length && this.#queue.length) {
+      const { job, write, w, h, owner, resolve, reject } = this.#queue.shift();
+      // What was foreseen may have been dropped from the cache before its turn came.
+      if (owner.dropped) {
+        resolve({ parts: [], opaque: false });
+        continue;
+      }
+      this.#waiting.set(job, { resolve, reject });
+      this.#idle.pop().postMessage({ job, svg: write(), w, h });
+    }
+  }
+
+  #done(worker, { job, parts, opaque, error, unavailable }) {
+    if (unavailable) this.count = 0;
+    const { resolve, reject } = this.#waiting.get(job) ?? {};
+    this.#waiting.delete(job);
+    this.#idle.push(worker);
+    this.#next();
+    if (parts) resolve?.({ parts, opaque });
+    else reject?.(new Error(error));
+  }
+}
+
+/** Turns pieces of artwork into pixels, and keeps what was used most recently. */
 export class RasterCache {
   #pieceDocument;
+  #painters = new Painters();
   /** The least recently used first. */
   #rasters = new Map();
+  /** The size that each piece was last shown at, and when that size came. */
+  #lastSizes = new Map();
+  /** While set, the pictures asked for are only foreseen, and are not counted as shown. */
+  foreseeing = false;
 
   constructor(pieceDocument) {
     this.#pieceDocument = pieceDocument;
@@ -13,14 +105,36 @@ export class RasterCache {
 
   /**
    * The pixels `area` of a piece seen through the untranslated matrix `view`. The raster has its
-   * `bitmap` once `loading`, a promise, is over.
+   * `parts`, each a `bitmap` at `x` and `y` from the corner of `area`, once `loading`, a promise,
+   * is over; it is `opaque` if all of the area is.
    */
   request(piece, view, area) {
     const key = [piece, view, area.x, area.y, area.w, area.h].join();
     const raster = this.#rasters.get(key) ?? this.#start(piece, view, area);
+    if (raster.loading && !raster.urgent && !this.foreseeing) {
+      raster.urgent = true;
+      this.#painters.hurry(raster);
+    }
     this.#rasters.delete(key);
     this.#rasters.set(key, raster);
     return raster;
+  }
+
+  /**
+   * Whether a piece is at rest, and not growing or pulsing: whether it has kept its size, or last
+   * changed it long enough ago for this to be a new view. What moves is drawn at one of a few
+   * sizes to the octave instead, and scaled. The wall clock tells, not the game's.
+   */
+  isStill(piece, scales) {
+    const size = scales.join();
+    const now = Date.now();
+    const last = this.#lastSizes.get(piece);
+    const changes = last && last.size !== size;
+    const still = !changes || now - last.since > motionMs;
+    if (!this.foreseeing) {
+      this.#lastSizes.set(piece, { size, since: changes || !last ? now : last.since });
+    }
+    return still;
   }
 
   /** Drops rasters until `budget` pixels are left, but none of the set `inUse`. */
@@ -31,23 +145,58 @@ export class RasterCache {
       if (pixels <= budget) break;
       if (inUse.has(raster)) continue;
       pixels -= raster.pixels;
-      raster.bitmap?.close();
+      raster.dropped = true;
+      for (const part of raster.parts) part.bitmap.close();
       this.#rasters.delete(key);
     }
   }
 
   #start(piece, view, area) {
-    const raster = { area, pixels: area.w * area.h + overheadPixels, bitmap: null };
-    const svg = this.#pieceDocument(piece, [...view, -area.x, -area.y], area.w, area.h);
-    raster.loading = rasterise(svg)
-      .then((bitmap) => (raster.bitmap = bitmap))
+    const raster = { area, pixels: area.w * area.h + overheadPixels, parts: [], opaque: false };
+    raster.urgent = !this.foreseeing;
+    let opaqueStrips = 0;
+    const count = Math.min(
+      Math.max(1, this.#painters.count),
+      Math.max(1, Math.round((area.w * area.h) / pixelsPerStrip)),
+    );
+    const strips = Array.from({ length: count }, (_, i) => {
+      const y = Math.round((area.h * i) / count);
+      return { y, h: Math.round((area.h * (i + 1)) / count) - y };
+    });
+    raster.loading = Promise.all(
+      strips.map(async ({ y, h }) => {
+        const write = () => this.#pieceDocument(piece, [...view, -area.x, -area.y - y], area.w, h);
+        const { parts, opaque } = await this.#paint(write, area.w, h, raster);
+        if (raster.dropped) return parts.forEach((part) => part.bitmap.close());
+        for (const part of parts) raster.parts.push({ ...part, y: part.y + y });
+        opaqueStrips += opaque;
+      }),
+    )
+      .then(() => {
+        raster.opaque = opaqueStrips === count;
+        // Only what shows is kept.
+        raster.pixels = overheadPixels;
+        for (const part of raster.parts) raster.pixels += part.bitmap.width * part.bitmap.height;
+      })
       .catch((error) => console.error(`A piece of artwork can't be drawn: ${error}`))
       .finally(() => (raster.loading = null));
     return raster;
   }
+
+  /** In a worker where it can, else through the browser's own image decoder. */
+  async #paint(write, w, h, raster) {
+    if (this.#painters.count) {
+      try {
+        return await this.#painters.paint(write, w, h, raster, raster.urgent);
+      } catch (error) {
+        console.warn(`Drawn by the browser instead: ${error.message}`);
+      }
+    }
+    return { parts: [{ bitmap: await decode(write()), x: 0, y: 0 }], opaque: false };
+  }
 }
 
-async function rasterise(svg) {
+async function decode(svg) {
   const image = new Image();
   await new Promise((resolve, reject) => {
     image.onload = resolve;

@@ -78,9 +78,10 @@ export class Renderer {
   }
 
   /**
-   * Once the picture is on the screen, gets the pieces of those that `foresee` gives ready, one
-   * picture at a time and only while nothing else is drawn, so that the view that a press brings
-   * can be shown at once. Fewer than the cache keeps.
+   * Once the picture is on the screen, gets the pieces of those that `foresee` gives ready, so
+   * that the view that a press brings can be shown at once. They are asked for one picture at a
+   * time while nothing else is drawn, and painted after whatever a picture to be shown needs.
+   * Fewer than the cache keeps.
    */
   foresee(foresee) {
     this.#foresee = foresee;
@@ -99,11 +100,9 @@ export class Renderer {
         if (pictures) ahead = JSON.parse(pictures).slice(0, screensCached - 1);
         continue;
       }
-      const rasters = ahead
-        .shift()
-        .map((item) => new Sprite(item, this.#size, this.#cache).raster)
-        .filter(Boolean);
-      await Promise.all(rasters.map((raster) => raster.loading));
+      this.#cache.foreseeing = true;
+      for (const item of ahead.shift()) new Sprite(item, this.#size, this.#cache);
+      this.#cache.foreseeing = false;
     }
     this.#warming = false;
   }
@@ -136,8 +135,10 @@ export class Renderer {
     context.beginPath();
     context.rect(area.x, area.y, area.w, area.h);
     context.clip();
-    context.clearRect(area.x, area.y, area.w, area.h);
-    for (const sprite of sprites) {
+    // What lies under something opaque that fills the area is never seen.
+    const lowest = sprites.findLastIndex((sprite) => sprite.covers(area));
+    if (lowest < 0) context.clearRect(area.x, area.y, area.w, area.h);
+    for (const sprite of sprites.slice(Math.max(0, lowest))) {
       if (!isEmpty(intersected(sprite.box, area))) sprite.draw(context);
     }
     context.restore();

@@ -10,6 +10,9 @@ const colour = (rgb) => `#${rgb.toString(16).padStart(6, '0')}`;
 /** Rasters come in four sizes to the octave, so that what grows or pulses needs only a few. */
 const rasterScale = (scale) => 2 ** (Math.ceil(Math.log2(scale) * 4 - 1e-3) / 4);
 
+/** What is off by no more than rounding is made exact, so that a copy stays a copy. */
+const snapped = (value) => [-1, 0, 1].find((exact) => Math.abs(value - exact) < 1e-9) ?? value;
+
 /** An item of a picture at its place on the canvas. */
 export class Sprite {
   /** The pixels that it may touch. */
@@ -36,6 +39,21 @@ export class Sprite {
     if ('piece' in item && !isEmpty(this.box)) this.#requestRaster(screen, cache);
   }
 
+  /** Whether it hides all of `area`, so that nothing beneath it need be drawn there. */
+  covers(area) {
+    const [a, b, c, d, e, f] = this.#matrix;
+    if (!this.raster?.opaque || this.#item.alpha !== 1 || this.#halo) return false;
+    if (a !== 1 || b !== 0 || c !== 0 || d !== 1) return false;
+    const { x, y, w, h } = this.raster.area;
+    const drawn = intersected(this.box, { x: x + e, y: y + f, w, h });
+    return (
+      drawn.x <= area.x &&
+      drawn.y <= area.y &&
+      drawn.x + drawn.w >= area.x + area.w &&
+      drawn.y + drawn.h >= area.y + area.h
+    );
+  }
+
   draw(context) {
     context.save();
     context.beginPath();
@@ -59,14 +77,17 @@ export class Sprite {
   #requestRaster(screen, cache) {
     const { piece, matrix, box } = this.#item;
     const [a, b, c, d, e, f] = this.#matrix;
-    const sx = screen.kx * rasterScale(Math.hypot(matrix[0], matrix[1]));
-    const sy = screen.ky * rasterScale(Math.hypot(matrix[2], matrix[3]));
+    const scales = [Math.hypot(matrix[0], matrix[1]), Math.hypot(matrix[2], matrix[3])];
+    // What stays at one size is drawn at that size, to be copied and not filtered.
+    const [kx, ky] = cache.isStill(piece, scales) ? scales : scales.map(rasterScale);
+    const sx = screen.kx * kx;
+    const sy = screen.ky * ky;
     const whole = around(mapped([sx, 0, 0, sy, 0, 0], box));
     if (isEmpty(whole)) return;
     if (whole.w * whole.h <= screen.w * screen.h * 1.5) {
       // One upright raster serves however the piece slides and turns.
       this.raster = cache.request(piece, [sx, 0, 0, sy], whole);
-      this.#matrix = [a / sx, b / sx, c / sy, d / sy, e, f];
+      this.#matrix = [...[a / sx, b / sx, c / sy, d / sy].map(snapped), e, f];
     } else {
       const inView = { ...this.box, x: this.box.x - e, y: this.box.y - f };
       this.raster = cache.request(piece, [a, b, c, d], inView);
@@ -78,8 +99,9 @@ export class Sprite {
     const { text, stroke, box } = this.#item;
     context.setTransform(1, 0, 0, 1, shift, 0);
     context.transform(...this.#matrix);
-    if (this.raster?.bitmap) {
-      context.drawImage(this.raster.bitmap, this.raster.area.x, this.raster.area.y);
+    if (this.raster) {
+      const { x, y } = this.raster.area;
+      for (const part of this.raster.parts) context.drawImage(part.bitmap, x + part.x, y + part.y);
     } else if (text) {
       context.fillStyle = colour(text.rgb);
       drawText(context, text, box);

@@ -1,0 +1,527 @@
+/**
+ * Paints the SVG that the artwork compiler writes onto a 2D context, without the browser's image
+ * decoder, so that it can be done in a worker. It knows the elements and attributes that the
+ * compiler emits: groups, uses, paths and the basic shapes, gradients, clip paths and opacity.
+ * Anything else throws, and the page draws that piece through the decoder instead.
+ */
+
+const inherited = [
+  'fill',
+  'stroke',
+  'stroke-width',
+  'fill-opacity',
+  'stroke-opacity',
+  'stroke-linejoin',
+  'stroke-linecap',
+  'stroke-miterlimit',
+  'stroke-dasharray',
+  'stroke-dashoffset',
+  'fill-rule',
+  'clip-rule',
+  'color',
+];
+const initialStyle = {
+  fill: '#000',
+  stroke: 'none',
+  'stroke-width': '1',
+  'fill-opacity': '1',
+  'stroke-opacity': '1',
+  'stroke-linejoin': 'miter',
+  'stroke-linecap': 'butt',
+  'stroke-miterlimit': '4',
+  'stroke-dasharray': 'none',
+  'stroke-dashoffset': '0',
+  'fill-rule': 'nonzero',
+  'clip-rule': 'nonzero',
+  color: '#000',
+};
+const shapes = new Set(['path', 'rect', 'circle', 'ellipse']);
+const skipped = new Set(['defs', 'linearGradient', 'radialGradient', 'clipPath', 'stop']);
+
+/** The element tree, and its elements by id. */
+export function parse(text) {
+  const root = { name: '', attributes: {}, children: [] };
+  const byId = new Map();
+  const open = [root];
+  const tag = /<(\/?)([a-zA-Z]+)((?:\s+[a-zA-Z][a-zA-Z0-9:-]*="[^"]*")*)\s*(\/?)>/gy;
+  const attribute = /([a-zA-Z][a-zA-Z0-9:-]*)="([^"]*)"/g;
+  let at = 0;
+  while (at < text.length) {
+    tag.lastIndex = at;
+    const match = tag.exec(text);
+    if (!match) throw new Error(`unexpected text at ${at}: ${text.slice(at, at + 80)}`);
+    at = tag.lastIndex;
+    const [, closing, name, list, selfClosing] = match;
+    if (closing) {
+      if (open.pop().name !== name) throw new Error(`</${name}> closes another element`);
+      continue;
+    }
+    const element = { name, attributes: {}, children: [] };
+    for (const [, key, value] of list.matchAll(attribute)) element.attributes[key] = value;
+    if (element.attributes.id) byId.set(element.attributes.id, element);
+    open.at(-1).children.push(element);
+    if (!selfClosing) open.push(element);
+  }
+  if (open.length !== 1) throw new Error('an element is never closed');
+  return { svg: root.children[0], byId };
+}
+
+const numberPattern = /[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?/g;
+const numbers = (text) => (text.match(numberPattern) ?? []).map(Number);
+const number = (value, otherwise = 0) => (value === undefined ? otherwise : parseFloat(value));
+const fraction = (value, otherwise) => {
+  if (value === undefined) return otherwise;
+  return value.endsWith('%') ? parseFloat(value) / 100 : parseFloat(value);
+};
+
+/** Applies an SVG transform list to a DOMMatrix, in place. */
+function transform(matrix, text) {
+  if (!text) return matrix;
+  for (const [, kind, list] of text.matchAll(/([a-zA-Z]+)\s*\(([^)]*)\)/g)) {
+    const v = numbers(list);
+    if (kind === 'matrix') matrix.multiplySelf(new DOMMatrix(v));
+    else if (kind === 'translate') matrix.translateSelf(v[0], v[1] ?? 0);
+    else if (kind === 'scale') matrix.scaleSelf(v[0], v[1] ?? v[0]);
+    else if (kind === 'rotate') {
+      matrix.translateSelf(v[1] ?? 0, v[2] ?? 0).rotateSelf(v[0]);
+      matrix.translateSelf(-(v[1] ?? 0), -(v[2] ?? 0));
+    } else if (kind === 'skewX') matrix.skewXSelf(v[0]);
+    else if (kind === 'skewY') matrix.skewYSelf(v[0]);
+    else throw new Error(`transform ${kind}`);
+  }
+  return matrix;
+}
+
+function colour(text, currentColour, opacity) {
+  if (text === 'currentColor') return colour(currentColour, '#000', opacity);
+  const hex = /^#([0-9a-fA-F]{3}|[0-9a-fA-F]{6})$/.exec(text)?.[1];
+  if (!hex) throw new Error(`colour ${text}`);
+  const full = hex.length === 3 ? [...hex].map((digit) => digit + digit).join('') : hex;
+  const [r, g, b] = [0, 2, 4].map((i) => parseInt(full.slice(i, i + 2), 16));
+  return `rgba(${r},${g},${b},${opacity})`;
+}
+
+/** Around the geometry of a path's data; curves are followed closely enough for a gradient. */
+function pathBox(d) {
+  const box = { left: Infinity, top: Infinity, right: -Infinity, bottom: -Infinity };
+  const add = (x, y) => {
+    box.left = Math.min(box.left, x);
+    box.right = Math.max(box.right, x);
+    box.top = Math.min(box.top, y);
+    box.bottom = Math.max(box.bottom, y);
+  };
+  const steps = 16;
+  const cubic = (p0, p1, p2, p3) => {
+    for (let i = 1; i <= steps; ++i) {
+      const t = i / steps;
+      const u = 1 - t;
+      add(
+        u * u * u * p0[0] + 3 * u * u * t * p1[0] + 3 * u * t * t * p2[0] + t * t * t * p3[0],
+        u * u * u * p0[1] + 3 * u * u * t * p1[1] + 3 * u * t * t * p2[1] + t * t * t * p3[1],
+      );
+    }
+  };
+  const arc = (from, rx, ry, angle, large, sweep, to) => {
+    // The endpoint form turned into a centre and two angles, as in the SVG implementation notes.
+    rx = Math.abs(rx);
+    ry = Math.abs(ry);
+    if (!rx || !ry) return add(...to);
+    const phi = (angle * Math.PI) / 180;
+    const [cos, sin] = [Math.cos(phi), Math.sin(phi)];
+    const dx = (from[0] - to[0]) / 2;
+    const dy = (from[1] - to[1]) / 2;
+    const x1 = cos * dx + sin * dy;
+    const y1 = -sin * dx + cos * dy;
+    const grow = Math.sqrt(Math.max(1, (x1 * x1) / (rx * rx) + (y1 * y1) / (ry * ry)));
+    rx *= grow;
+    ry *= grow;
+    const num = rx * rx * ry * ry - rx * rx * y1 * y1 - ry * ry * x1 * x1;
+    const den = rx * rx * y1 * y1 + ry * ry * x1 * x1;
+    const k = (large === sweep ? -1 : 1) * Math.sqrt(Math.max(0, num / den));
+    const cx1 = (k * rx * y1) / ry;
+    const cy1 = (-k * ry * x1) / rx;
+    const cx = cos * cx1 - sin * cy1 + (from[0] + to[0]) / 2;
+    const cy = sin * cx1 + cos * cy1 + (from[1] + to[1]) / 2;
+    const angleOf = (ux, uy) => Math.atan2(uy, ux);
+    const start = angleOf((x1 - cx1) / rx, (y1 - cy1) / ry);
+    let delta = angleOf((-x1 - cx1) / rx, (-y1 - cy1) / ry) - start;
+    if (sweep && delta < 0) delta += 2 * Math.PI;
+    if (!sweep && delta > 0) delta -= 2 * Math.PI;
+    for (let i = 1; i <= steps * 2; ++i) {
+      const t = start + (delta * i) / (steps * 2);
+      const [u, v] = [rx * Math.cos(t), ry * Math.sin(t)];
+      add(cx + u * cos - v * sin, cy + u * sin + v * cos);
+    }
+  };
+
+  const tokens = d.match(/[a-zA-Z]|[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?/g) ?? [];
+  let i = 0;
+  let command = '';
+  let point = [0, 0];
+  let start = [0, 0];
+  let control = null; // the last curve's second control point, for S and T
+  const next = () => Number(tokens[i++]);
+  const reflected = (c) => (c ? [2 * point[0] - c[0], 2 * point[1] - c[1]] : point);
+  const flag = () => {
+    // Flags may run into the next number, as in "a5 5 0 015 5".
+    const token = tokens[i];
+    if (token.length > 1 && (token[0] === '0' || token[0] === '1')) {
+      tokens[i] = token.slice(1);
+      return token[0] === '1';
+    }
+    ++i;
+    return token === '1';
+  };
+  while (i < tokens.length) {
+    if (/[a-zA-Z]/.test(tokens[i])) command = tokens[i++];
+    const relative = command === command.toLowerCase();
+    const base = relative ? point : [0, 0];
+    const at = () => [base[0] + next(), base[1] + next()];
+    const upper = command.toUpperCase();
+    let curveControl = null;
+    if (upper === 'M') {
+      point = start = at();
+      add(...point);
+      command = relative ? 'l' : 'L';
+    } else if (upper === 'L') {
+      point = at();
+      add(...point);
+    } else if (upper === 'H') {
+      point = [(relative ? point[0] : 0) + next(), point[1]];
+      add(...point);
+    } else if (upper === 'V') {
+      point = [point[0], (relative ? point[1] : 0) + next()];
+      add(...point);
+    } else if (upper === 'C' || upper === 'S') {
+      const c1 = upper === 'C' ? at() : reflected(control);
+      const c2 = at();
+      const end = at();
+      cubic(point, c1, c2, end);
+      curveControl = c2;
+      point = end;
+    } else if (upper === 'Q' || upper === 'T') {
+      const q = upper === 'Q' ? at() : reflected(control);
+      const end = at();
+      const c1 = [point[0] + (2 / 3) * (q[0] - point[0]), point[1] + (2 / 3) * (q[1] - point[1])];
+      const c2 = [end[0] + (2 / 3) * (q[0] - end[0]), end[1] + (2 / 3) * (q[1] - end[1])];
+      cubic(point, c1, c2, end);
+      curveControl = q;
+      point = end;
+    } else if (upper === 'A') {
+      const [rx, ry, angle] = [next(), next(), next()];
+      const [large, sweep] = [flag(), flag()];
+      const end = at();
+      arc(point, rx, ry, angle, large, sweep, end);
+      point = end;
+    } else if (upper === 'Z') {
+      point = start;
+      // Only a command may follow a close.
+      if (!/[a-zA-Z]/.test(tokens[i] ?? 'M')) break;
+    } else {
+      throw new Error(`path command ${command}`);
+    }
+    // S follows only C or S, and T only Q or T; anything else leaves no control point behind.
+    control = curveControl;
+  }
+  return { x: box.left, y: box.top, w: box.right - box.left, h: box.bottom - box.top };
+}
+
+/** A shape's outline in its own coordinates, and a function for its box, or null if it has none. */
+function outline(element) {
+  const a = element.attributes;
+  if (element.name === 'path') {
+    return a.d ? { path: new Path2D(a.d), box: () => pathBox(a.d) } : null;
+  }
+  const path = new Path2D();
+  if (element.name === 'rect') {
+    const [x, y, w, h] = [number(a.x), number(a.y), number(a.width), number(a.height)];
+    if (!(w > 0 && h > 0)) return null;
+    let rx = a.rx === undefined ? number(a.ry) : number(a.rx);
+    let ry = a.ry === undefined ? rx : number(a.ry);
+    rx = Math.min(Math.max(rx, 0), w / 2);
+    ry = Math.min(Math.max(ry, 0), h / 2);
+    if (rx > 0 && ry > 0) path.roundRect(x, y, w, h, [{ x: rx, y: ry }]);
+    else path.rect(x, y, w, h);
+    return { path, box: () => ({ x, y, w, h }) };
+  }
+  const [cx, cy] = [number(a.cx), number(a.cy)];
+  const circle = element.name === 'circle';
+  const [rx, ry] = circle ? [number(a.r), number(a.r)] : [number(a.rx), number(a.ry)];
+  if (!(rx > 0 && ry > 0)) return null;
+  path.ellipse(cx, cy, rx, ry, 0, 0, 2 * Math.PI);
+  return { path, box: () => ({ x: cx - rx, y: cy - ry, w: 2 * rx, h: 2 * ry }) };
+}
+
+/** Around a box seen through a matrix, as four sides; in whole pixels with `margin` to spare. */
+function mappedBox(matrix, { x, y, w, h }, margin = 1) {
+  const corners = [
+    [x, y],
+    [x + w, y],
+    [x, y + h],
+    [x + w, y + h],
+  ].map(([px, py]) => matrix.transformPoint({ x: px, y: py }));
+  const xs = corners.map((point) => point.x);
+  const ys = corners.map((point) => point.y);
+  const whole = margin ? [Math.floor, Math.ceil] : [(v) => v, (v) => v];
+  return {
+    left: whole[0](Math.min(...xs)) - margin,
+    top: whole[0](Math.min(...ys)) - margin,
+    right: whole[1](Math.max(...xs)) + margin,
+    bottom: whole[1](Math.max(...ys)) + margin,
+  };
+}
+
+const intersection = (p, q) => ({
+  left: Math.max(p.left, q.left),
+  top: Math.max(p.top, q.top),
+  right: Math.min(p.right, q.right),
+  bottom: Math.min(p.bottom, q.bottom),
+});
+
+const union = (p, q) => ({
+  left: Math.min(p.left, q.left),
+  top: Math.min(p.top, q.top),
+  right: Math.max(p.right, q.right),
+  bottom: Math.max(p.bottom, q.bottom),
+});
+
+export class Painter {
+  #context;
+  #byId;
+
+  /** Paints `text`, a whole SVG document, onto `context` from its origin. */
+  static paint(text, context) {
+    const { svg, byId } = parse(text);
+    if (svg?.name !== 'svg') throw new Error('not an SVG document');
+    new Painter(context, byId).#children(svg, initialStyle);
+  }
+
+  constructor(context, byId) {
+    this.#context = context;
+    this.#byId = byId;
+  }
+
+  #children(element, style) {
+    for (const child of element.children) this.#element(child, style);
+  }
+
+  #styleOf(element, parent) {
+    const style = { ...parent };
+    for (const key of inherited) {
+      const value = element.attributes[key];
+      if (value !== undefined && value !== 'inherit') style[key] = value;
+    }
+    return style;
+  }
+
+  #element(element, parentStyle) {
+    const { name, attributes: a } = element;
+    if (skipped.has(name)) return;
+    if (name !== 'g' && name !== 'use' && !shapes.has(name)) throw new Error(`element <${name}>`);
+    const context = this.#context;
+    const style = this.#styleOf(element, parentStyle);
+    const opacity = fraction(a.opacity, 1);
+    if (opacity <= 0) return;
+
+    context.save();
+    const matrix = transform(context.getTransform(), a.transform);
+    if (name === 'use') matrix.translateSelf(number(a.x), number(a.y));
+    context.setTransform(matrix);
+    const clipPath = a['clip-path'] ?? 'none';
+    const clip = clipPath === 'none' ? null : this.#clipArea(clipPath);
+
+    // A lone fill or stroke can take the opacity itself; anything more is painted apart first, and
+    // so is what is clipped, since the canvas's own clip has hard edges and a clip path has soft.
+    const alone = shapes.has(name) && (style.fill === 'none' || style.stroke === 'none');
+    const layered = (opacity < 1 && !alone) || clip;
+    let layer = null;
+    if (layered) {
+      const { width, height } = context.canvas;
+      let bounds = { left: 0, top: 0, right: width, bottom: height };
+      if (clip) bounds = intersection(bounds, mappedBox(matrix, clip.box));
+      if (bounds.right <= bounds.left || bounds.bottom <= bounds.top) return context.restore();
+      const [w, h] = [bounds.right - bounds.left, bounds.bottom - bounds.top];
+      layer = new OffscreenCanvas(w, h).getContext('2d');
+      const toLayer = new DOMMatrix([1, 0, 0, 1, -bounds.left, -bounds.top]);
+      layer.setTransform(toLayer.multiplySelf(matrix));
+      layer.origin = bounds;
+      this.#context = layer;
+    }
+    const shapeOpacity = layered ? 1 : opacity;
+    if (name === 'g') this.#children(element, style);
+    else if (name === 'use') this.#use(a.href ?? a['xlink:href'], style);
+    else this.#shape(element, style, shapeOpacity);
+    if (layer) {
+      if (clip) {
+        layer.globalCompositeOperation = 'destination-in';
+        layer.fillStyle = '#000';
+        layer.fill(clip.area, clip.rule);
+      }
+      this.#context = context;
+      context.setTransform(1, 0, 0, 1, 0, 0);
+      context.globalAlpha = opacity;
+      context.drawImage(layer.canvas, layer.origin.left, layer.origin.top);
+    }
+    context.restore();
+  }
+
+  #use(href, style) {
+    const target = this.#byId.get(href?.replace(/^#/, ''));
+    if (!target) return;
+    this.#element(target, style);
+  }
+
+  #shape(element, style, opacity) {
+    const shape = outline(element);
+    if (!shape) return;
+    const context = this.#context;
+    let box;
+    const boxOnce = () => (box ??= shape.box());
+    if (style.fill !== 'none') {
+      const alpha = opacity * fraction(style['fill-opacity'], 1);
+      this.#fill(shape.path, style.fill, style, alpha, boxOnce);
+    }
+    const width = number(style['stroke-width'], 1);
+    if (style.stroke !== 'none' && width > 0) {
+      const alpha = opacity * fraction(style['stroke-opacity'], 1);
+      context.lineWidth = width;
+      context.lineJoin = style['stroke-linejoin'];
+      context.lineCap = style['stroke-linecap'];
+      context.miterLimit = number(style['stroke-miterlimit'], 4);
+      const dashes = style['stroke-dasharray'] === 'none' ? [] : numbers(style['stroke-dasharray']);
+      const solid = dashes.some((dash) => dash < 0) || dashes.every((dash) => dash === 0);
+      context.setLineDash(solid ? [] : dashes);
+      context.lineDashOffset = number(style['stroke-dashoffset']);
+      this.#stroke(shape.path, style.stroke, style, alpha, boxOnce);
+    }
+  }
+
+  #fill(path, paint, style, alpha, box) {
+    const context = this.#context;
+    const rule = style['fill-rule'] === 'evenodd' ? 'evenodd' : 'nonzero';
+    const gradient = this.#gradient(paint);
+    if (!gradient) {
+      context.fillStyle = colour(this.#solid(paint), style.color, alpha);
+      return context.fill(path, rule);
+    }
+    if (gradient.attributes.gradientUnits === 'userSpaceOnUse') {
+      context.fillStyle = this.#canvasGradient(gradient, alpha);
+      return context.fill(path, rule);
+    }
+    // In the box's own units the gradient is as written; the outline goes there too.
+    const b = box();
+    if (!(b.w > 0 && b.h > 0)) return;
+    const toBox = new DOMMatrix([b.w, 0, 0, b.h, b.x, b.y]);
+    const inBox = new Path2D();
+    inBox.addPath(path, toBox.inverse());
+    context.save();
+    context.transform(b.w, 0, 0, b.h, b.x, b.y);
+    context.fillStyle = this.#canvasGradient(gradient, alpha);
+    context.fill(inBox, rule);
+    context.restore();
+  }
+
+  #stroke(path, paint, style, alpha, box) {
+    const context = this.#context;
+    const gradient = this.#gradient(paint);
+    if (!gradient) {
+      context.strokeStyle = colour(this.#solid(paint), style.color, alpha);
+    } else if (gradient.attributes.gradientUnits === 'userSpaceOnUse') {
+      context.strokeStyle = this.#canvasGradient(gradient, alpha);
+    } else {
+      const b = box();
+      if (!(b.w > 0 && b.h > 0)) return;
+      context.strokeStyle = this.#canvasGradient(gradient, alpha, [b.w, 0, 0, b.h, b.x, b.y]);
+    }
+    context.stroke(path);
+  }
+
+  /** The gradient that a paint refers to, or null for a colour. */
+  #gradient(paint) {
+    const id = /^url\(#([^)]+)\)/.exec(paint)?.[1];
+    if (!id) return null;
+    const gradient = this.#byId.get(id);
+    if (!gradient || !gradient.name.endsWith('Gradient')) throw new Error(`paint ${paint}`);
+    return gradient;
+  }
+
+  /** A paint server's fallback colour, or the colour itself. */
+  #solid(paint) {
+    return paint.replace(/^url\([^)]*\)\s*/, '') || 'none';
+  }
+
+  /**
+   * The gradient in the context's present coordinates. With `box`, a matrix from the unit square,
+   * a linear one is carried out of the box's units exactly, and a radial one as a circle.
+   */
+  #canvasGradient(element, alpha, box = null) {
+    const a = element.attributes;
+    const map = box ? new DOMMatrix(box) : new DOMMatrix();
+    let gradient;
+    if (element.name === 'linearGradient') {
+      const p1 = map.transformPoint({ x: fraction(a.x1, 0), y: fraction(a.y1, 0) });
+      // Along the box, the gradient's direction bends by the inverse transpose of the box's matrix.
+      const dx = fraction(a.x2, 1) - fraction(a.x1, 0);
+      const dy = fraction(a.y2, 0) - fraction(a.y1, 0);
+      const length = dx * dx + dy * dy;
+      let [gx, gy] = [dx, dy];
+      if (box && length > 0) {
+        const [w, h] = [box[0], box[3]];
+        [gx, gy] = [dx / w / length, dy / h / length];
+        const g = gx * gx + gy * gy;
+        [gx, gy] = [gx / g, gy / g];
+      } else if (length === 0) {
+        [gx, gy] = [0, 0];
+      }
+      gradient = this.#context.createLinearGradient(p1.x, p1.y, p1.x + gx, p1.y + gy);
+    } else {
+      const [cx, cy, r] = [fraction(a.cx, 0.5), fraction(a.cy, 0.5), fraction(a.r, 0.5)];
+      const centre = map.transformPoint({ x: cx, y: cy });
+      const focus = map.transformPoint({ x: fraction(a.fx, cx), y: fraction(a.fy, cy) });
+      const radius = box ? r * Math.sqrt(Math.abs(box[0] * box[3])) : r;
+      const { x, y } = centre;
+      gradient = this.#context.createRadialGradient(focus.x, focus.y, 0, x, y, radius);
+    }
+    let last = 0;
+    for (const stop of element.children) {
+      if (stop.name !== 'stop') continue;
+      const s = stop.attributes;
+      last = Math.min(1, Math.max(last, fraction(s.offset, 0)));
+      const stopAlpha = alpha * fraction(s['stop-opacity'], 1);
+      gradient.addColorStop(last, colour(s['stop-color'] ?? '#000', s.color ?? '#000', stopAlpha));
+    }
+    return gradient;
+  }
+
+  /** A clip path's outline in the present coordinates, its fill rule, and the box around it. */
+  #clipArea(reference) {
+    const id = /^url\(#([^)]+)\)/.exec(reference)?.[1];
+    const clipPath = this.#byId.get(id);
+    if (!clipPath || clipPath.name !== 'clipPath') throw new Error(`clip-path ${reference}`);
+    if (clipPath.attributes.clipPathUnits === 'objectBoundingBox') {
+      throw new Error('clip in box units');
+    }
+    const area = new Path2D();
+    let rule = 'nonzero';
+    let box = { left: Infinity, top: Infinity, right: -Infinity, bottom: -Infinity };
+    const collect = (element, matrix) => {
+      const m = transform(DOMMatrix.fromMatrix(matrix), element.attributes.transform);
+      if (element.name === 'use') {
+        m.translateSelf(number(element.attributes.x), number(element.attributes.y));
+        const target = this.#byId.get(element.attributes.href?.replace(/^#/, ''));
+        if (target) collect(target, m);
+      } else if (element.name === 'g') {
+        for (const child of element.children) collect(child, m);
+      } else if (shapes.has(element.name)) {
+        const shape = outline(element);
+        if (!shape) return;
+        area.addPath(shape.path, m);
+        box = union(box, mappedBox(m, shape.box(), 0));
+        if (element.attributes['clip-rule'] === 'evenodd') rule = 'evenodd';
+      }
+    };
+    for (const child of clipPath.children) collect(child, new DOMMatrix());
+    const { left, top, right, bottom } = box;
+    return { area, rule, box: { x: left, y: top, w: right - left, h: bottom - top } };
+  }
+}
