@@ -27,6 +27,16 @@ async function roomIsPlayedToItsEnd() {
   await looksAsOnDesktop('the score');
   // The workers paint the artwork with a painter of the page's own; the browser's decoder is the
   // standard that it is held to.
+  await piecesArePaintedAsByTheBrowser();
+}
+
+/** Room 6 has the most clipped and layered artwork. */
+async function clippedArtworkIsPaintedAsByTheBrowser() {
+  await phone.play(...walkthrough(6));
+  await piecesArePaintedAsByTheBrowser();
+}
+
+async function piecesArePaintedAsByTheBrowser() {
   const byDecoder = phone.warnings.filter((warning) => warning.startsWith('Drawn by the browser'));
   assert.deepEqual(byDecoder, [], 'the workers could not paint everything');
   const { share, documents, svg } = await browser.run(paintersDisagree);
@@ -85,6 +95,7 @@ try {
     musicStartsWithTheFirstTouch,
     stillScreenDrawsNothing,
     roomIsPlayedToItsEnd,
+    clippedArtworkIsPaintedAsByTheBrowser,
     languageIsChosenAndBackAsksToQuit,
     refusedWriteIsSurvived,
     languageAndScoreAreKept,
