@@ -1,3 +1,5 @@
+import { around, intersected, isEmpty, mapped, united } from './geometry.js';
+
 /**
  * Paints the SVG that the artwork compiler writes onto a 2D context, without the browser's image
  * decoder, so that it can be done in a worker. It knows the elements and attributes that the
@@ -252,38 +254,8 @@ function outline(element) {
   return { path, box: () => ({ x: cx - rx, y: cy - ry, w: 2 * rx, h: 2 * ry }) };
 }
 
-/** Around a box seen through a matrix, as four sides; in whole pixels with `margin` to spare. */
-function mappedBox(matrix, { x, y, w, h }, margin = 1) {
-  const corners = [
-    [x, y],
-    [x + w, y],
-    [x, y + h],
-    [x + w, y + h],
-  ].map(([px, py]) => matrix.transformPoint({ x: px, y: py }));
-  const xs = corners.map((point) => point.x);
-  const ys = corners.map((point) => point.y);
-  const whole = margin ? [Math.floor, Math.ceil] : [(v) => v, (v) => v];
-  return {
-    left: whole[0](Math.min(...xs)) - margin,
-    top: whole[0](Math.min(...ys)) - margin,
-    right: whole[1](Math.max(...xs)) + margin,
-    bottom: whole[1](Math.max(...ys)) + margin,
-  };
-}
-
-const intersection = (p, q) => ({
-  left: Math.max(p.left, q.left),
-  top: Math.max(p.top, q.top),
-  right: Math.min(p.right, q.right),
-  bottom: Math.min(p.bottom, q.bottom),
-});
-
-const union = (p, q) => ({
-  left: Math.min(p.left, q.left),
-  top: Math.min(p.top, q.top),
-  right: Math.max(p.right, q.right),
-  bottom: Math.max(p.bottom, q.bottom),
-});
+/** A DOMMatrix's entries, as the page's geometry has matrices. */
+const entries = (m) => [m.a, m.b, m.c, m.d, m.e, m.f];
 
 export class Painter {
   #context;
@@ -337,12 +309,11 @@ export class Painter {
     let layer = null;
     if (layered) {
       const { width, height } = context.canvas;
-      let bounds = { left: 0, top: 0, right: width, bottom: height };
-      if (clip) bounds = intersection(bounds, mappedBox(matrix, clip.box));
-      if (bounds.right <= bounds.left || bounds.bottom <= bounds.top) return context.restore();
-      const [w, h] = [bounds.right - bounds.left, bounds.bottom - bounds.top];
-      layer = new OffscreenCanvas(w, h).getContext('2d');
-      const toLayer = new DOMMatrix([1, 0, 0, 1, -bounds.left, -bounds.top]);
+      let bounds = { x: 0, y: 0, w: width, h: height };
+      if (clip) bounds = intersected(bounds, around(mapped(entries(matrix), clip.box), 1));
+      if (isEmpty(bounds)) return context.restore();
+      layer = new OffscreenCanvas(bounds.w, bounds.h).getContext('2d');
+      const toLayer = new DOMMatrix([1, 0, 0, 1, -bounds.x, -bounds.y]);
       layer.setTransform(toLayer.multiplySelf(matrix));
       layer.origin = bounds;
       this.#context = layer;
@@ -360,7 +331,7 @@ export class Painter {
       this.#context = context;
       context.setTransform(1, 0, 0, 1, 0, 0);
       context.globalAlpha = opacity;
-      context.drawImage(layer.canvas, layer.origin.left, layer.origin.top);
+      context.drawImage(layer.canvas, layer.origin.x, layer.origin.y);
     }
     context.restore();
   }
@@ -503,7 +474,7 @@ export class Painter {
     }
     const area = new Path2D();
     let rule = 'nonzero';
-    let box = { left: Infinity, top: Infinity, right: -Infinity, bottom: -Infinity };
+    let box = null;
     const collect = (element, matrix) => {
       const m = transform(DOMMatrix.fromMatrix(matrix), element.attributes.transform);
       if (element.name === 'use') {
@@ -516,12 +487,12 @@ export class Painter {
         const shape = outline(element);
         if (!shape) return;
         area.addPath(shape.path, m);
-        box = union(box, mappedBox(m, shape.box(), 0));
+        const mappedBox = mapped(entries(m), shape.box());
+        box = box ? united(box, mappedBox) : mappedBox;
         if (element.attributes['clip-rule'] === 'evenodd') rule = 'evenodd';
       }
     };
     for (const child of clipPath.children) collect(child, new DOMMatrix());
-    const { left, top, right, bottom } = box;
-    return { area, rule, box: { x: left, y: top, w: right - left, h: bottom - top } };
+    return { area, rule, box: box ?? { x: 0, y: 0, w: 0, h: 0 } };
   }
 }
