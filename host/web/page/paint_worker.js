@@ -15,9 +15,7 @@ function inkedParts(rgba, w, h) {
   for (let y = 0, at = 3; y < h; ++y) {
     for (let x = 0; x < w; ++x, at += 4) {
       const alpha = rgba[at];
-      if (alpha === 255) {
-        // Fast path for the solid parts; only the bounds of their column matter.
-      } else {
+      if (alpha !== 255) {
         opaque = false;
         if (alpha === 0) continue;
       }

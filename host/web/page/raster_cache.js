@@ -41,27 +41,21 @@ class Painters {
   /**
    * Resolves to the `parts` that show something, each a `bitmap` at `x` and `y`, and whether all
    * is `opaque`; rejects if the worker can't paint the document. The document is written, by
-   * `write`, only once a worker is free. What is `urgent` goes before all that isn't; `owner` is
-   * for `hurry`.
+   * `write`, only once a worker is free. The raster that it is for, `owner`, says whether it is
+   * `urgent`; what is goes before all that isn't.
    */
-  paint(write, w, h, owner, urgent) {
+  paint(write, w, h, owner) {
     return new Promise((resolve, reject) => {
-      const job = { job: ++this.#lastJob, write, w, h, owner, urgent, resolve, reject };
-      this.#queue.push(job);
-      if (urgent) this.#putUrgentFirst();
+      this.#queue.push({ job: ++this.#lastJob, write, w, h, owner, resolve, reject });
+      if (owner.urgent) this.putUrgentFirst();
       this.#next();
     });
   }
 
-  /** Makes what `owner` waits for urgent, as when a view that was foreseen has come. */
-  hurry(owner) {
-    for (const job of this.#queue) job.urgent ||= job.owner === owner;
-    this.#putUrgentFirst();
-  }
-
-  #putUrgentFirst() {
-    const [urgent, later] = [true, false].map((u) => this.#queue.filter((job) => job.urgent === u));
-    this.#queue = [...urgent, ...later];
+  /** To be called when a raster has become urgent, as when a view that was foreseen has come. */
+  putUrgentFirst() {
+    const urgent = this.#queue.filter((job) => job.owner.urgent);
+    this.#queue = [...urgent, ...this.#queue.filter((job) => !job.owner.urgent)];
   }
 
   #next() {
@@ -113,7 +107,7 @@ export class RasterCache {
     const raster = this.#rasters.get(key) ?? this.#start(piece, view, area);
     if (raster.loading && !raster.urgent && !this.foreseeing) {
       raster.urgent = true;
-      this.#painters.hurry(raster);
+      this.#painters.putUrgentFirst();
     }
     this.#rasters.delete(key);
     this.#rasters.set(key, raster);
@@ -187,7 +181,7 @@ export class RasterCache {
   async #paint(write, w, h, raster) {
     if (this.#painters.count) {
       try {
-        return await this.#painters.paint(write, w, h, raster, raster.urgent);
+        return await this.#painters.paint(write, w, h, raster);
       } catch (error) {
         console.warn(`Drawn by the browser instead: ${error.message}`);
       }
