@@ -6,6 +6,7 @@
 
 #include "host/render/halo.h"
 #include "host/render/svg_document.h"
+#include "host/render/svg_painter.h"
 
 namespace kelvane {
 namespace {
@@ -136,7 +137,14 @@ void RasterCache::paintStrip(const RasterKey& key, Raster::Strip& strip) {
   Image image(strip.box.w, strip.box.h);
   const Matrix view = Matrix::translation(-strip.box.x, -strip.box.y) * key.matrix;
   if (const auto* piece = std::get_if<const art::Piece*>(&key.content)) {
-    SvgDocument((*piece)->document(view, image.width(), image.height())).render(image);
+    const std::string document = (*piece)->document(view, image.width(), image.height());
+    try {
+      paintSvg(document, image.cairo().get());
+    } catch (const UnreadableSvg&) {
+      // Should the artwork compiler one day write what the painter doesn't know.
+      image = Image(strip.box.w, strip.box.h);
+      SvgDocument(document).render(image);
+    }
   } else {
     const Cairo cairo = image.cairo();
     const cairo_matrix_t matrix{view.a, view.b, view.c, view.d, view.e, view.f};
