@@ -11,10 +11,10 @@
 namespace kelvane {
 namespace {
 
-/// What drawing a piece costs, as measured over the whole game: reading its SVG costs more than
-/// filling its pixels, so a small piece of intricate drawing is shared out as much as a large one.
-constexpr double msPerPixel = 0.93e-5;
-constexpr double msPerSvgByte = 4.5e-4;
+/// What drawing a piece costs, as measured over the whole game. Its SVG counts as well as its
+/// pixels, so that a small piece of intricate drawing is shared out as much as a large plain one.
+constexpr double msPerPixel = 0.8e-5;
+constexpr double msPerSvgByte = 1.6e-4;
 /// Below this, a further strip costs more in reading the same SVG again than it saves.
 constexpr double msPerStrip = 0.6;
 
