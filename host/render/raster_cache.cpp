@@ -6,12 +6,27 @@
 
 #include "host/render/halo.h"
 #include "host/render/svg_document.h"
+#include "host/render/svg_painter.h"
 
 namespace kelvane {
 namespace {
 
-/// Each strip parses the SVG again, so a strip has to be worth that.
-constexpr std::int64_t pixelsPerStrip = 120'000;
+/// What drawing a piece costs, as measured over the whole game. Its SVG counts as well as its
+/// pixels, so that a small piece of intricate drawing is shared out as much as a large plain one.
+constexpr double msPerPixel = 0.8e-5;
+constexpr double msPerSvgByte = 1.6e-4;
+/// Below this, a further strip costs more in reading the same SVG again than it saves.
+constexpr double msPerStrip = 0.6;
+
+int stripsFor(const RasterKey& key, int threads) {
+  const auto* piece = std::get_if<const art::Piece*>(&key.content);
+  if (!piece || key.halo) return 1;
+  std::size_t bytes = (*piece)->svg.size();
+  for (const std::string_view* definition : (*piece)->definitions) bytes += definition->size();
+  const double ms =
+      static_cast<double>(key.area.area()) * msPerPixel + static_cast<double>(bytes) * msPerSvgByte;
+  return std::clamp(static_cast<int>(ms / msPerStrip), 1, threads);
+}
 
 void drawStroke(const Stroke& stroke, cairo_t* cairo) {
   setSourceRgb(cairo, stroke.rgb);
@@ -38,10 +53,7 @@ Raster& RasterCache::request(RasterKey key) {
   if (found == rasters_.end()) {
     found = rasters_.insert(rasters_.begin(), {std::move(key), {}, ++lastSerial_});
     const RasterKey& wanted = found->key;
-    const bool divisible =
-        std::holds_alternative<const art::Piece*>(wanted.content) && !wanted.halo;
-    const int strips = static_cast<int>(std::clamp<std::int64_t>(
-        wanted.area.area() / pixelsPerStrip, 1, divisible ? workers_.count() : 1));
+    const int strips = stripsFor(wanted, workers_.count());
     for (int i = 0; i < strips; ++i) found->strips.push_back({{}, wanted.area.strip(i, strips)});
     created_.push_back(&*found);
   }
@@ -125,7 +137,14 @@ void RasterCache::paintStrip(const RasterKey& key, Raster::Strip& strip) {
   Image image(strip.box.w, strip.box.h);
   const Matrix view = Matrix::translation(-strip.box.x, -strip.box.y) * key.matrix;
   if (const auto* piece = std::get_if<const art::Piece*>(&key.content)) {
-    SvgDocument((*piece)->document(view, image.width(), image.height())).render(image);
+    const std::string document = (*piece)->document(view, image.width(), image.height());
+    try {
+      paintSvg(document, image.cairo().get());
+    } catch (const UnreadableSvg&) {
+      // Should the artwork compiler one day write what the painter doesn't know.
+      image = Image(strip.box.w, strip.box.h);
+      SvgDocument(document).render(image);
+    }
   } else {
     const Cairo cairo = image.cairo();
     const cairo_matrix_t matrix{view.a, view.b, view.c, view.d, view.e, view.f};
