@@ -40,47 +40,14 @@ struct Element {
 };
 
 /// The attributes that the artwork compiler writes; any other might change what is painted.
-constexpr std::array known{"id"sv,
-                           "transform"sv,
-                           "fill"sv,
-                           "stroke"sv,
-                           "stroke-width"sv,
-                           "fill-opacity"sv,
-                           "stroke-opacity"sv,
-                           "stroke-linejoin"sv,
-                           "stroke-linecap"sv,
-                           "stroke-miterlimit"sv,
-                           "stroke-dasharray"sv,
-                           "stroke-dashoffset"sv,
-                           "fill-rule"sv,
-                           "clip-rule"sv,
-                           "clip-path"sv,
-                           "color"sv,
-                           "opacity"sv,
-                           "d"sv,
-                           "x"sv,
-                           "y"sv,
-                           "width"sv,
-                           "height"sv,
-                           "rx"sv,
-                           "ry"sv,
-                           "cx"sv,
-                           "cy"sv,
-                           "r"sv,
-                           "fx"sv,
-                           "fy"sv,
-                           "x1"sv,
-                           "y1"sv,
-                           "x2"sv,
-                           "y2"sv,
-                           "href"sv,
-                           "xlink:href"sv,
-                           "gradientUnits"sv,
-                           "offset"sv,
-                           "stop-color"sv,
-                           "stop-opacity"sv,
-                           "xmlns"sv,
-                           "xmlns:xlink"sv};
+// clang-format off
+constexpr std::string_view known[] = {
+    "id", "transform", "fill", "stroke", "stroke-width", "fill-opacity", "stroke-opacity",
+    "stroke-linejoin", "stroke-linecap", "stroke-miterlimit", "stroke-dasharray",
+    "stroke-dashoffset", "fill-rule", "clip-rule", "clip-path", "color", "opacity", "d", "x", "y",
+    "width", "height", "rx", "ry", "cx", "cy", "r", "fx", "fy", "x1", "y1", "x2", "y2", "href",
+    "xlink:href", "gradientUnits", "offset", "stop-color", "stop-opacity", "xmlns", "xmlns:xlink"};
+// clang-format on
 
 /// A flat tree of elements, which point into the text.
 class Document {
@@ -123,7 +90,7 @@ class Document {
         if (at >= text.size()) unreadable("a tag is never closed");
         if (text[at] == '>' || text[at] == '/') break;
         const std::string_view key = name();
-        if (std::find(known.begin(), known.end(), key) == known.end())
+        if (std::find(std::begin(known), std::end(known), key) == std::end(known))
           unreadable("attribute " + std::string(key));
         if (text.substr(at, 2) != "=\"") unreadable("attribute without a quoted value");
         at += 2;
@@ -322,11 +289,25 @@ struct Style {
   Rgb colour;
 };
 
-cairo_fill_rule_t fillRule(std::string_view text) {
-  if (text == "nonzero") return CAIRO_FILL_RULE_WINDING;
-  if (text == "evenodd") return CAIRO_FILL_RULE_EVEN_ODD;
-  unreadable("fill rule " + std::string(text));
+/// The value of one of a few keywords.
+template <typename Value, std::size_t count>
+Value keyword(std::string_view text, const std::pair<std::string_view, Value> (&choices)[count]) {
+  for (const auto& [word, value] : choices) {
+    if (word == text) return value;
+  }
+  unreadable("keyword " + std::string(text));
 }
+
+constexpr std::pair<std::string_view, cairo_fill_rule_t> fillRules[] = {
+    {"nonzero", CAIRO_FILL_RULE_WINDING}, {"evenodd", CAIRO_FILL_RULE_EVEN_ODD}};
+constexpr std::pair<std::string_view, cairo_line_join_t> lineJoins[] = {
+    {"miter", CAIRO_LINE_JOIN_MITER},
+    {"round", CAIRO_LINE_JOIN_ROUND},
+    {"bevel", CAIRO_LINE_JOIN_BEVEL}};
+constexpr std::pair<std::string_view, cairo_line_cap_t> lineCaps[] = {
+    {"butt", CAIRO_LINE_CAP_BUTT},
+    {"round", CAIRO_LINE_CAP_ROUND},
+    {"square", CAIRO_LINE_CAP_SQUARE}};
 
 Style styleOf(const Document& document, const Element& element, const Style& parent) {
   Style style = parent;
@@ -349,30 +330,15 @@ Style styleOf(const Document& document, const Element& element, const Style& par
     else if (key == "stroke-dashoffset")
       style.dashOffset = number(value);
     else if (key == "fill-rule")
-      style.fillRule = fillRule(value);
+      style.fillRule = keyword(value, fillRules);
     else if (key == "clip-rule")
-      style.clipRule = fillRule(value);
+      style.clipRule = keyword(value, fillRules);
     else if (key == "color")
       style.colour = colour(value);
-    else if (key == "stroke-linejoin") {
-      if (value == "miter")
-        style.lineJoin = CAIRO_LINE_JOIN_MITER;
-      else if (value == "round")
-        style.lineJoin = CAIRO_LINE_JOIN_ROUND;
-      else if (value == "bevel")
-        style.lineJoin = CAIRO_LINE_JOIN_BEVEL;
-      else
-        unreadable("line join " + std::string(value));
-    } else if (key == "stroke-linecap") {
-      if (value == "butt")
-        style.lineCap = CAIRO_LINE_CAP_BUTT;
-      else if (value == "round")
-        style.lineCap = CAIRO_LINE_CAP_ROUND;
-      else if (value == "square")
-        style.lineCap = CAIRO_LINE_CAP_SQUARE;
-      else
-        unreadable("line cap " + std::string(value));
-    }
+    else if (key == "stroke-linejoin")
+      style.lineJoin = keyword(value, lineJoins);
+    else if (key == "stroke-linecap")
+      style.lineCap = keyword(value, lineCaps);
   }
   return style;
 }
