@@ -33,3 +33,15 @@ export function mapped([a, b, c, d, e, f], box) {
   const h = Math.abs(b) * box.w + Math.abs(d) * box.h;
   return { x: a * x + c * y + e - w / 2, y: b * x + d * y + f - h / 2, w, h };
 }
+
+/** The matrix that applies `n` first and then `m`. */
+export function multiplied([a, b, c, d, e, f], [na, nb, nc, nd, ne, nf]) {
+  return [
+    a * na + c * nb,
+    b * na + d * nb,
+    a * nc + c * nd,
+    b * nc + d * nd,
+    a * ne + c * nf + e,
+    b * ne + d * nf + f,
+  ];
+}

@@ -1,4 +1,4 @@
-import { around, intersected, isEmpty, mapped, united } from './geometry.js';
+import { around, intersected, isEmpty, mapped, multiplied, united } from './geometry.js';
 
 /**
  * Paints the SVG that the artwork compiler writes onto a 2D context, without the browser's image
@@ -76,31 +76,45 @@ const fraction = (value, otherwise) => {
   return value.endsWith('%') ? parseFloat(value) / 100 : parseFloat(value);
 };
 
-/** Applies an SVG transform list to a DOMMatrix, in place. */
-function transform(matrix, text) {
+const identity = [1, 0, 0, 1, 0, 0];
+
+/** An SVG transform list as one matrix. */
+function transform(text) {
+  let matrix = identity;
   if (!text) return matrix;
   for (const [, kind, list] of text.matchAll(/([a-zA-Z]+)\s*\(([^)]*)\)/g)) {
     const v = numbers(list);
-    if (kind === 'matrix') matrix.multiplySelf(new DOMMatrix(v));
-    else if (kind === 'translate') matrix.translateSelf(v[0], v[1] ?? 0);
-    else if (kind === 'scale') matrix.scaleSelf(v[0], v[1] ?? v[0]);
+    const radians = ((v[0] ?? 0) * Math.PI) / 180;
+    const [cos, sin, tan] = [Math.cos(radians), Math.sin(radians), Math.tan(radians)];
+    let step;
+    if (kind === 'matrix') step = v;
+    else if (kind === 'translate') step = [1, 0, 0, 1, v[0], v[1] ?? 0];
+    else if (kind === 'scale') step = [v[0], 0, 0, v[1] ?? v[0], 0, 0];
     else if (kind === 'rotate') {
-      matrix.translateSelf(v[1] ?? 0, v[2] ?? 0).rotateSelf(v[0]);
-      matrix.translateSelf(-(v[1] ?? 0), -(v[2] ?? 0));
-    } else if (kind === 'skewX') matrix.skewXSelf(v[0]);
-    else if (kind === 'skewY') matrix.skewYSelf(v[0]);
+      const [cx, cy] = [v[1] ?? 0, v[2] ?? 0];
+      step = [cos, sin, -sin, cos, cx - cos * cx + sin * cy, cy - sin * cx - cos * cy];
+    } else if (kind === 'skewX') step = [1, 0, tan, 1, 0, 0];
+    else if (kind === 'skewY') step = [1, tan, 0, 1, 0, 0];
     else throw new Error(`transform ${kind}`);
+    matrix = multiplied(matrix, step);
   }
   return matrix;
 }
 
+/** Of each colour that was read, its channels separated by commas. */
+const channels = new Map();
+
 function colour(text, currentColour, opacity) {
   if (text === 'currentColor') return colour(currentColour, '#000', opacity);
-  const hex = /^#([0-9a-fA-F]{3}|[0-9a-fA-F]{6})$/.exec(text)?.[1];
-  if (!hex) throw new Error(`colour ${text}`);
-  const full = hex.length === 3 ? [...hex].map((digit) => digit + digit).join('') : hex;
-  const [r, g, b] = [0, 2, 4].map((i) => parseInt(full.slice(i, i + 2), 16));
-  return `rgba(${r},${g},${b},${opacity})`;
+  let rgb = channels.get(text);
+  if (!rgb) {
+    const hex = /^#([0-9a-fA-F]{3}|[0-9a-fA-F]{6})$/.exec(text)?.[1];
+    if (!hex) throw new Error(`colour ${text}`);
+    const full = hex.length === 3 ? [...hex].map((digit) => digit + digit).join('') : hex;
+    rgb = [0, 2, 4].map((i) => parseInt(full.slice(i, i + 2), 16)).join();
+    channels.set(text, rgb);
+  }
+  return `rgba(${rgb},${opacity})`;
 }
 
 /** Around the geometry of a path's data; curves are followed closely enough for a gradient. */
@@ -278,11 +292,12 @@ export class Painter {
   }
 
   #styleOf(element, parent) {
+    // A use paints its target again and again, so what is read of an element is kept on it.
+    const sets = (key) => (element.attributes[key] ?? 'inherit') !== 'inherit';
+    element.styled ??= inherited.filter(sets);
+    if (!element.styled.length) return parent;
     const style = { ...parent };
-    for (const key of inherited) {
-      const value = element.attributes[key];
-      if (value !== undefined && value !== 'inherit') style[key] = value;
-    }
+    for (const key of element.styled) style[key] = element.attributes[key];
     return style;
   }
 
@@ -295,33 +310,38 @@ export class Painter {
     const opacity = fraction(a.opacity, 1);
     if (opacity <= 0) return;
 
-    context.save();
-    const matrix = transform(context.getTransform(), a.transform);
-    if (name === 'use') matrix.translateSelf(number(a.x), number(a.y));
-    context.setTransform(matrix);
+    if (element.matrix === undefined) {
+      let own = transform(a.transform);
+      if (name === 'use' && (a.x || a.y)) {
+        own = multiplied(own, [1, 0, 0, 1, number(a.x), number(a.y)]);
+      }
+      element.matrix = own === identity ? null : own;
+    }
     const clipPath = a['clip-path'] ?? 'none';
-    const clip = clipPath === 'none' ? null : this.#clipArea(clipPath);
-
     // A lone fill or stroke can take the opacity itself; anything more is painted apart first, and
     // so is what is clipped, since the canvas's own clip has hard edges and a clip path has soft.
     const alone = shapes.has(name) && (style.fill === 'none' || style.stroke === 'none');
-    const layered = (opacity < 1 && !alone) || clip;
+    const layered = (opacity < 1 && !alone) || clipPath !== 'none';
+    // Most elements leave the context as they found it: each shape sets what it paints with.
+    if (!element.matrix && !layered) return this.#content(element, style, opacity);
+
+    context.save();
+    if (element.matrix) context.transform(...element.matrix);
     let layer = null;
+    let clip = null;
     if (layered) {
+      const matrix = entries(context.getTransform());
+      clip = clipPath === 'none' ? null : this.#clipArea(clipPath);
       const { width, height } = context.canvas;
       let bounds = { x: 0, y: 0, w: width, h: height };
-      if (clip) bounds = intersected(bounds, around(mapped(entries(matrix), clip.box), 1));
+      if (clip) bounds = intersected(bounds, around(mapped(matrix, clip.box), 1));
       if (isEmpty(bounds)) return context.restore();
       layer = new OffscreenCanvas(bounds.w, bounds.h).getContext('2d');
-      const toLayer = new DOMMatrix([1, 0, 0, 1, -bounds.x, -bounds.y]);
-      layer.setTransform(toLayer.multiplySelf(matrix));
+      layer.setTransform(...multiplied([1, 0, 0, 1, -bounds.x, -bounds.y], matrix));
       layer.origin = bounds;
       this.#context = layer;
     }
-    const shapeOpacity = layered ? 1 : opacity;
-    if (name === 'g') this.#children(element, style);
-    else if (name === 'use') this.#use(a.href ?? a['xlink:href'], style);
-    else this.#shape(element, style, shapeOpacity);
+    this.#content(element, style, layered ? 1 : opacity);
     if (layer) {
       if (clip) {
         layer.globalCompositeOperation = 'destination-in';
@@ -336,6 +356,13 @@ export class Painter {
     context.restore();
   }
 
+  #content(element, style, opacity) {
+    const { name, attributes: a } = element;
+    if (name === 'g') this.#children(element, style);
+    else if (name === 'use') this.#use(a.href ?? a['xlink:href'], style);
+    else this.#shape(element, style, opacity);
+  }
+
   #use(href, style) {
     const target = this.#byId.get(href?.replace(/^#/, ''));
     if (!target) return;
@@ -343,11 +370,11 @@ export class Painter {
   }
 
   #shape(element, style, opacity) {
-    const shape = outline(element);
+    if (element.shape === undefined) element.shape = outline(element);
+    const shape = element.shape;
     if (!shape) return;
     const context = this.#context;
-    let box;
-    const boxOnce = () => (box ??= shape.box());
+    const boxOnce = () => (shape.measured ??= shape.box());
     if (style.fill !== 'none') {
       const alpha = opacity * fraction(style['fill-opacity'], 1);
       this.#fill(shape.path, style.fill, style, alpha, boxOnce);
@@ -379,12 +406,15 @@ export class Painter {
       context.fillStyle = this.#canvasGradient(gradient, alpha);
       return context.fill(path, rule);
     }
-    // In the box's own units the gradient is as written; the outline goes there too.
     const b = box();
     if (!(b.w > 0 && b.h > 0)) return;
-    const toBox = new DOMMatrix([b.w, 0, 0, b.h, b.x, b.y]);
+    if (gradient.name === 'linearGradient') {
+      context.fillStyle = this.#canvasGradient(gradient, alpha, [b.w, 0, 0, b.h, b.x, b.y]);
+      return context.fill(path, rule);
+    }
+    // A radial gradient is a circle only in the box's own units, so the outline goes there.
     const inBox = new Path2D();
-    inBox.addPath(path, toBox.inverse());
+    inBox.addPath(path, { a: 1 / b.w, b: 0, c: 0, d: 1 / b.h, e: -b.x / b.w, f: -b.y / b.h });
     context.save();
     context.transform(b.w, 0, 0, b.h, b.x, b.y);
     context.fillStyle = this.#canvasGradient(gradient, alpha);
@@ -427,10 +457,11 @@ export class Painter {
    */
   #canvasGradient(element, alpha, box = null) {
     const a = element.attributes;
-    const map = box ? new DOMMatrix(box) : new DOMMatrix();
+    const [ma, mb, mc, md, me, mf] = box ?? identity;
+    const map = (x, y) => ({ x: ma * x + mc * y + me, y: mb * x + md * y + mf });
     let gradient;
     if (element.name === 'linearGradient') {
-      const p1 = map.transformPoint({ x: fraction(a.x1, 0), y: fraction(a.y1, 0) });
+      const p1 = map(fraction(a.x1, 0), fraction(a.y1, 0));
       // Along the box, the gradient's direction bends by the inverse transpose of the box's matrix.
       const dx = fraction(a.x2, 1) - fraction(a.x1, 0);
       const dy = fraction(a.y2, 0) - fraction(a.y1, 0);
@@ -447,8 +478,8 @@ export class Painter {
       gradient = this.#context.createLinearGradient(p1.x, p1.y, p1.x + gx, p1.y + gy);
     } else {
       const [cx, cy, r] = [fraction(a.cx, 0.5), fraction(a.cy, 0.5), fraction(a.r, 0.5)];
-      const centre = map.transformPoint({ x: cx, y: cy });
-      const focus = map.transformPoint({ x: fraction(a.fx, cx), y: fraction(a.fy, cy) });
+      const centre = map(cx, cy);
+      const focus = map(fraction(a.fx, cx), fraction(a.fy, cy));
       const radius = box ? r * Math.sqrt(Math.abs(box[0] * box[3])) : r;
       const { x, y } = centre;
       gradient = this.#context.createRadialGradient(focus.x, focus.y, 0, x, y, radius);
@@ -476,9 +507,9 @@ export class Painter {
     let rule = 'nonzero';
     let box = null;
     const collect = (element, matrix) => {
-      const m = transform(DOMMatrix.fromMatrix(matrix), element.attributes.transform);
+      let m = multiplied(matrix, transform(element.attributes.transform));
       if (element.name === 'use') {
-        m.translateSelf(number(element.attributes.x), number(element.attributes.y));
+        m = multiplied(m, [1, 0, 0, 1, number(element.attributes.x), number(element.attributes.y)]);
         const target = this.#byId.get(element.attributes.href?.replace(/^#/, ''));
         if (target) collect(target, m);
       } else if (element.name === 'g') {
@@ -486,13 +517,14 @@ export class Painter {
       } else if (shapes.has(element.name)) {
         const shape = outline(element);
         if (!shape) return;
-        area.addPath(shape.path, m);
-        const mappedBox = mapped(entries(m), shape.box());
+        const [a, b, c, d, e, f] = m;
+        area.addPath(shape.path, { a, b, c, d, e, f });
+        const mappedBox = mapped(m, shape.box());
         box = box ? united(box, mappedBox) : mappedBox;
         if (element.attributes['clip-rule'] === 'evenodd') rule = 'evenodd';
       }
     };
-    for (const child of clipPath.children) collect(child, new DOMMatrix());
+    for (const child of clipPath.children) collect(child, identity);
     return { area, rule, box: box ?? { x: 0, y: 0, w: 0, h: 0 } };
   }
 }
