@@ -11,17 +11,30 @@ function inkedParts(rgba, w, h) {
   const columns = Math.ceil(w / columnWidth);
   const top = new Array(columns).fill(h);
   const bottom = new Array(columns).fill(-1);
+  // A pixel at a time, its alpha in the top byte: the bytes are in the order R, G, B, A, and every
+  // browser that has workers with canvases is little-endian.
+  const pixels = new Uint32Array(rgba.buffer, rgba.byteOffset, w * h);
   let opaque = true;
-  for (let y = 0, at = 3; y < h; ++y) {
-    for (let x = 0; x < w; ++x, at += 4) {
-      const alpha = rgba[at];
-      if (alpha !== 255) {
-        opaque = false;
-        if (alpha === 0) continue;
+  for (let y = 0, at = 0; y < h; ++y) {
+    for (let column = 0; column < columns; ++column) {
+      const end = at + Math.min(columnWidth, w - column * columnWidth);
+      let inked = false;
+      for (; at < end; ++at) {
+        const alpha = pixels[at] >>> 24;
+        if (alpha !== 255) {
+          opaque = false;
+          if (alpha === 0) continue;
+        }
+        inked = true;
+        // The rest of the row in this column can only tell whether all is opaque.
+        if (!opaque) {
+          at = end;
+          break;
+        }
       }
-      const column = (x / columnWidth) | 0;
+      if (!inked) continue;
       if (y < top[column]) top[column] = y;
-      if (y > bottom[column]) bottom[column] = y;
+      bottom[column] = y;
     }
   }
   if (opaque) return { opaque, parts: [{ x: 0, y: 0, w, h }] };
