@@ -8,6 +8,12 @@
 
 namespace kelvane::art {
 
+std::size_t Piece::textSize() const {
+  std::size_t bytes = svg.size();
+  for (const std::string_view* definition : definitions) bytes += definition->size();
+  return bytes;
+}
+
 std::string Piece::document(const Matrix& view, int width, int height) const {
   // A close-up holds the whole room, and reading SVG costs more than painting it.
   const Rect picture = Rect{0, 0, double(width), double(height)}.grown(1);

@@ -31,6 +31,8 @@ struct Piece {
 
   /// A whole SVG document of `width` x `height` pixels that shows the piece through `view`.
   std::string document(const Matrix& view, int width, int height) const;
+  /// Of its SVG and the definitions that it refers to, which tells how long it takes to draw.
+  std::size_t textSize() const;
 };
 
 enum class Align { Left, Centre, Right };

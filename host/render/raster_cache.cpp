@@ -21,10 +21,8 @@ constexpr double msPerStrip = 0.6;
 int stripsFor(const RasterKey& key, int threads) {
   const auto* piece = std::get_if<const art::Piece*>(&key.content);
   if (!piece || key.halo) return 1;
-  std::size_t bytes = (*piece)->svg.size();
-  for (const std::string_view* definition : (*piece)->definitions) bytes += definition->size();
-  const double ms =
-      static_cast<double>(key.area.area()) * msPerPixel + static_cast<double>(bytes) * msPerSvgByte;
+  const double ms = static_cast<double>(key.area.area()) * msPerPixel +
+                    static_cast<double>((*piece)->textSize()) * msPerSvgByte;
   return std::clamp(static_cast<int>(ms / msPerStrip), 1, threads);
 }
 

@@ -41,6 +41,7 @@ std::string PictureEncoder::encode(const DisplayList& list) {
     entry["halo"] = item.halo ? haloRadius : 0;
     if (const auto* piece = std::get_if<const art::Piece*>(&item.content)) {
       entry["piece"] = numberOf(*piece);
+      entry["bytes"] = (*piece)->textSize();
     } else if (const auto* run = std::get_if<TextRun>(&item.content)) {
       entry["text"] = toJson(*run);
     } else {
