@@ -4,6 +4,8 @@ const overheadPixels = 4096;
 const motionMs = 250;
 /** A strip has to be worth the time that painting it takes to set out. */
 const pixelsPerStrip = 300_000;
+/** Reading a piece's SVG costs as much as painting this many pixels for each of its bytes. */
+const pixelsPerByte = 15;
 
 /**
  * Workers that paint pieces of artwork, as many as the phone has cores beside the page's own, so
@@ -98,13 +100,13 @@ export class RasterCache {
   }
 
   /**
-   * The pixels `area` of a piece seen through the untranslated matrix `view`. The raster has its
-   * `parts`, each a `bitmap` at `x` and `y` from the corner of `area`, once `loading`, a promise,
-   * is over; it is `opaque` if all of the area is.
+   * The pixels `area` of a piece, of `bytes` of SVG, seen through the untranslated matrix `view`.
+   * The raster has its `parts`, each a `bitmap` at `x` and `y` from the corner of `area`, once
+   * `loading`, a promise, is over; it is `opaque` if all of the area is.
    */
-  request(piece, view, area) {
+  request(piece, view, area, bytes) {
     const key = [piece, view, area.x, area.y, area.w, area.h].join();
-    const raster = this.#rasters.get(key) ?? this.#start(piece, view, area);
+    const raster = this.#rasters.get(key) ?? this.#start(piece, view, area, bytes);
     if (raster.loading && !raster.urgent && !this.foreseeing) {
       raster.urgent = true;
       this.#painters.putUrgentFirst();
@@ -145,13 +147,15 @@ export class RasterCache {
     }
   }
 
-  #start(piece, view, area) {
+  #start(piece, view, area, bytes) {
     const raster = { area, pixels: area.w * area.h + overheadPixels, parts: [], opaque: false };
     raster.urgent = !this.foreseeing;
     let opaqueStrips = 0;
+    // An intricate piece is shared out as much as a large one.
+    const work = area.w * area.h + bytes * pixelsPerByte;
     const count = Math.min(
       Math.max(1, this.#painters.count),
-      Math.max(1, Math.round((area.w * area.h) / pixelsPerStrip)),
+      Math.max(1, Math.round(work / pixelsPerStrip)),
     );
     const strips = Array.from({ length: count }, (_, i) => {
       const y = Math.round((area.h * i) / count);

@@ -75,7 +75,7 @@ export class Sprite {
 
   /** Afterwards the matrix leads from the raster's pixels to the canvas's. */
   #requestRaster(screen, cache) {
-    const { piece, matrix, box } = this.#item;
+    const { piece, matrix, box, bytes } = this.#item;
     const [a, b, c, d, e, f] = this.#matrix;
     const scales = [Math.hypot(matrix[0], matrix[1]), Math.hypot(matrix[2], matrix[3])];
     // What stays at one size is drawn at that size, to be copied and not filtered.
@@ -86,11 +86,11 @@ export class Sprite {
     if (isEmpty(whole)) return;
     if (whole.w * whole.h <= screen.w * screen.h * 1.5) {
       // One upright raster serves however the piece slides and turns.
-      this.raster = cache.request(piece, [sx, 0, 0, sy], whole);
+      this.raster = cache.request(piece, [sx, 0, 0, sy], whole, bytes);
       this.#matrix = [...[a / sx, b / sx, c / sy, d / sy].map(snapped), e, f];
     } else {
       const inView = { ...this.box, x: this.box.x - e, y: this.box.y - f };
-      this.raster = cache.request(piece, [a, b, c, d], inView);
+      this.raster = cache.request(piece, [a, b, c, d], inView, bytes);
       this.#matrix = [1, 0, 0, 1, e, f];
     }
   }
