@@ -356,27 +356,29 @@ bool transform(cairo_t* cairo, std::string_view text) {
     std::string_view kind = text.substr(0, open);
     while (!kind.empty() && isSpace(kind.back())) kind.remove_suffix(1);
     Numbers list(text.substr(open + 1, close - open - 1));
-    std::vector<double> v;
-    while (!list.atEnd()) v.push_back(list.number());
+    std::array<double, 6> v{};
+    std::size_t count = 0;
+    for (; !list.atEnd(); ++count) {
+      if (count == v.size()) unreadable("transform " + std::string(kind));
+      v[count] = list.number();
+    }
     text.remove_prefix(close + 1);
-    const auto at = [&](std::size_t i, double otherwise) {
-      return i < v.size() ? v[i] : otherwise;
-    };
+    const auto at = [&](std::size_t i, double otherwise) { return i < count ? v[i] : otherwise; };
     cairo_matrix_t m;
-    if (kind == "matrix" && v.size() == 6) {
+    if (kind == "matrix" && count == 6) {
       cairo_matrix_init(&m, v[0], v[1], v[2], v[3], v[4], v[5]);
-    } else if (kind == "translate" && !v.empty()) {
+    } else if (kind == "translate" && (count == 1 || count == 2)) {
       cairo_matrix_init_translate(&m, v[0], at(1, 0));
-    } else if (kind == "scale" && !v.empty()) {
+    } else if (kind == "scale" && (count == 1 || count == 2)) {
       cairo_matrix_init_scale(&m, v[0], at(1, v[0]));
-    } else if (kind == "rotate" && (v.size() == 1 || v.size() == 3)) {
+    } else if (kind == "rotate" && (count == 1 || count == 3)) {
       const double angle = v[0] * std::numbers::pi / 180;
       cairo_matrix_init_translate(&m, at(1, 0), at(2, 0));
       cairo_matrix_rotate(&m, angle);
       cairo_matrix_translate(&m, -at(1, 0), -at(2, 0));
-    } else if (kind == "skewX" && v.size() == 1) {
+    } else if (kind == "skewX" && count == 1) {
       cairo_matrix_init(&m, 1, 0, std::tan(v[0] * std::numbers::pi / 180), 1, 0, 0);
-    } else if (kind == "skewY" && v.size() == 1) {
+    } else if (kind == "skewY" && count == 1) {
       cairo_matrix_init(&m, 1, std::tan(v[0] * std::numbers::pi / 180), 0, 1, 0, 0);
     } else {
       unreadable("transform " + std::string(kind));
