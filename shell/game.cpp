@@ -14,4 +14,9 @@ Clip* roomInPlay(Stage& stage) {
   return shell ? shell->roomScreen.bgClip() : nullptr;
 }
 
+int roomOnShownPage(Stage& stage) {
+  auto* shell = dynamic_cast<Mainclass*>(&stage.root());
+  return shell && shell->label() == "levelpage" ? shell->levelSelect.openRoomAtRest() : 0;
+}
+
 }  // namespace kelvane

@@ -17,12 +17,18 @@ double stripX(int page) {
 }  // namespace
 
 void LevelSelect::enter() {
+  turning_ = false;
   setUpMoreButton(shell_);
   Clip& strip = shell_.child("coml.comlevel");
   strip.moveTo({stripX(cc_), strip.y()});
   showPageButtons();
   bigf();
   for (int room = 1; room <= shell_.progress.selectCnt(); ++room) unlock(strip.child("levl", room));
+}
+
+int LevelSelect::openRoomAtRest() const {
+  const int room = cc_ + 1;
+  return !turning_ && room <= shell_.progress.selectCnt() ? room : 0;
 }
 
 void LevelSelect::unlock(Clip& tile) {
@@ -47,7 +53,12 @@ void LevelSelect::turnPage(int by) {
   shell_.child(backButton).unwire();
   shell_.child(forwardButton).unwire();
   cc_ += by;
-  shell_.child("coml.comlevel").tween({.x = stripX(cc_), .ms = 1000, .done = [this] { bigf(); }});
+  turning_ = true;
+  const auto turned = [this] {
+    turning_ = false;
+    bigf();
+  };
+  shell_.child("coml.comlevel").tween({.x = stripX(cc_), .ms = 1000, .done = turned});
   showPageButtons();
 }
 

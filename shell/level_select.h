@@ -12,6 +12,8 @@ class LevelSelect {
   explicit LevelSelect(Mainclass& shell) : shell_(shell) {}
 
   void enter();
+  /// The room on the page shown, once the page has stopped turning, if it is open; 0 otherwise.
+  int openRoomAtRest() const;
 
  private:
   void unlock(Clip& tile);
@@ -23,6 +25,7 @@ class LevelSelect {
   Mainclass& shell_;
   /// The page, from 0.
   int cc_ = 0;
+  bool turning_ = false;
 };
 
 }  // namespace kelvane

@@ -40,7 +40,9 @@ class Game {
   /// the flags change, but share most pieces with the views that the player will see.
   std::string foresee() {
     auto* room = dynamic_cast<Room*>(roomInPlay(stage_));
-    if (!room || (room == foreseen_.get() && room->frame() == foreseenFrame_)) return {};
+    if (!room) return foreseeRoomOfPage();
+    foreseenPage_ = 0;
+    if (room == foreseen_.get() && room->frame() == foreseenFrame_) return {};
     foreseen_ = Ref<Clip>(*room);
     foreseenFrame_ = room->frame();
 
@@ -65,6 +67,25 @@ class Game {
     return pictures + ']';
   }
 
+  /// On the level select, the first view of the room that its page shows: the tap on its tile
+  /// brings the slowest picture of all.
+  std::string foreseeRoomOfPage() {
+    const int room = roomOnShownPage(stage_);
+    if (!room || room == foreseenPage_) return {};
+    const art::Symbol* symbol = stage_.findSymbol(numbered("level", room));
+    if (!symbol) return {};
+    foreseenPage_ = room;
+    foreseen_ = {};
+
+    Stage preview(host_, content::books());
+    preview.setRoot(std::make_shared<Clip>(), stage_.root().symbol());
+    preview.root().gotoAndStop("addlevel");
+    Clip* container = preview.root().find("cont_mc");
+    if (!container) return {};
+    container->add(std::make_shared<Clip>(), *symbol);
+    return "[" + encoder_.encode(preview.displayList()) + "]";
+  }
+
   std::string pieceDocument(int piece, Matrix view, int width, int height) const {
     return encoder_.piece(piece).document(view, width, height);
   }
@@ -76,6 +97,8 @@ class Game {
   DisplayList taken_;
   Ref<Clip> foreseen_;
   int foreseenFrame_ = 0;
+  /// The room whose first view was foreseen last from the level select.
+  int foreseenPage_ = 0;
 };
 
 EMSCRIPTEN_BINDINGS(kelvane) {

@@ -92,6 +92,23 @@ TEST(LevelSelect, TurnsOnePageAtATimeAndRemembersIt) {
   EXPECT_TRUE(game.reaches("prevlevel") && game.reaches("nextlevel"));
 }
 
+TEST(LevelSelect, TellsTheOpenRoomOfThePageAtRest) {
+  ShellSession game;
+  game.toTitle();
+  EXPECT_EQ(roomOnShownPage(game.stage), 0) << "the title";
+  game.toLevelSelect();
+  EXPECT_EQ(roomOnShownPage(game.stage), 1);
+  game.run("tap prevlevel; wait 500");
+  EXPECT_EQ(roomOnShownPage(game.stage), 0) << "the page is turning";
+  game.run("wait 600");
+  EXPECT_EQ(roomOnShownPage(game.stage), 2);
+  for (int page = 3; page <= 9; ++page) game.run("tap prevlevel; wait 1000");
+  EXPECT_EQ(roomOnShownPage(game.stage), 0) << "room 9 is locked";
+  game.play(5, 1);
+  game.run("tap nextbtnn");
+  EXPECT_EQ(roomOnShownPage(game.stage), 5) << "the page of the room last played";
+}
+
 TEST(LevelSelect, ATileShowsItsRoomsPoster) {
   ShellSession game;
   game.toLevelSelect();
