@@ -559,6 +559,12 @@ class Painter {
     return value ? number(*value) : otherwise;
   }
 
+  /// What a use shows; null if it refers to nothing.
+  const Element* targetOf(const Element& use) const {
+    const auto href = document_.get(use, "href");
+    return document_.referredTo(href ? *href : get(use, "xlink:href"));
+  }
+
   void paintElement(const Element& element, const Style& parentStyle, int depth) {
     const std::string_view name = element.name;
     if (name == "defs" || name == "linearGradient" || name == "radialGradient" ||
@@ -582,9 +588,7 @@ class Painter {
       if (name == "g") {
         paintChildren(element, style, depth);
       } else if (name == "use") {
-        const auto href = document_.get(element, "href");
-        const Element* target = document_.referredTo(href ? *href : get(element, "xlink:href"));
-        if (target) paintElement(*target, style, depth + 1);
+        if (const Element* target = targetOf(element)) paintElement(*target, style, depth + 1);
       } else {
         paintShape(element, style, layered ? 1 : opacity);
       }
@@ -614,9 +618,7 @@ class Painter {
       if (transform(cairo_, get(part, "transform"))) {
         if (part.name == "use") {
           cairo_translate(cairo_, numberOf(part, "x"), numberOf(part, "y"));
-          const auto href = document_.get(part, "href");
-          if (const Element* target = document_.referredTo(href ? *href : get(part, "xlink:href")))
-            self(self, *target, own, depth + 1);
+          if (const Element* target = targetOf(part)) self(self, *target, own, depth + 1);
         } else if (part.name == "g") {
           for (int child = part.firstChild; child >= 0; child = document_[child].nextSibling)
             self(self, document_[child], own, depth);
