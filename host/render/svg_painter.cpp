@@ -125,7 +125,12 @@ class Document {
   }
 
   const Element& root() const { return elements_.front(); }
-  const Element& operator[](int index) const { return elements_[index]; }
+
+  template <typename Action>
+  void forEachChild(const Element& element, const Action& action) const {
+    for (int child = element.firstChild; child >= 0; child = elements_[child].nextSibling)
+      action(elements_[child]);
+  }
 
   std::span<const Attribute> attributes(const Element& element) const {
     return std::span(attributes_).subspan(element.firstAttribute, element.attributeCount);
@@ -537,8 +542,8 @@ class Painter {
   Painter(const Document& document, cairo_t* cairo) : document_(document), cairo_(cairo) {}
 
   void paintChildren(const Element& element, const Style& style, int depth) {
-    for (int child = element.firstChild; child >= 0; child = document_[child].nextSibling)
-      paintElement(document_[child], style, depth);
+    document_.forEachChild(element,
+                           [&](const Element& child) { paintElement(child, style, depth); });
   }
 
  private:
@@ -620,8 +625,8 @@ class Painter {
           cairo_translate(cairo_, numberOf(part, "x"), numberOf(part, "y"));
           if (const Element* target = targetOf(part)) self(self, *target, own, depth + 1);
         } else if (part.name == "g") {
-          for (int child = part.firstChild; child >= 0; child = document_[child].nextSibling)
-            self(self, document_[child], own, depth);
+          document_.forEachChild(part,
+                                 [&](const Element& child) { self(self, child, own, depth); });
         } else if (isShape(part.name)) {
           addOutline(part);
           rule = own.clipRule;
@@ -631,8 +636,8 @@ class Painter {
       }
       cairo_set_matrix(cairo_, &kept);
     };
-    for (int child = clipPath->firstChild; child >= 0; child = document_[child].nextSibling)
-      collect(collect, document_[child], style, 0);
+    document_.forEachChild(*clipPath,
+                           [&](const Element& child) { collect(collect, child, style, 0); });
     cairo_set_fill_rule(cairo_, rule);
     cairo_clip(cairo_);
     double x1, y1, x2, y2;
@@ -777,16 +782,15 @@ class Painter {
     }
     double last = 0;
     int stops = 0;
-    for (int child = gradient->firstChild; child >= 0; child = document_[child].nextSibling) {
-      const Element& stop = document_[child];
-      if (stop.name != "stop") continue;
+    document_.forEachChild(*gradient, [&](const Element& stop) {
+      if (stop.name != "stop") return;
       // Offsets only go forward.
       last = std::clamp(std::max(last, numberOrFraction(stop, "offset", 0)), 0.0, 1.0);
       const Rgb rgb = colour(get(stop, "stop-color", "#000"));
       const double stopAlpha = std::clamp(numberOrFraction(stop, "stop-opacity", 1), 0.0, 1.0);
       cairo_pattern_add_color_stop_rgba(pattern, last, rgb.r, rgb.g, rgb.b, alpha * stopAlpha);
       ++stops;
-    }
+    });
     if (stops == 0) {
       cairo_pattern_destroy(pattern);
       return false;
