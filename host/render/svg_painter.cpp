@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <optional>
 #include <span>
@@ -755,29 +756,24 @@ class Painter {
     const auto value = [&](std::string_view key, double otherwise) {
       return numberOrFraction(*gradient, key, otherwise);
     };
-    cairo_pattern_t* pattern;
-    if (linear) {
-      pattern = cairo_pattern_create_linear(value("x1", 0), value("y1", 0), value("x2", 1),
-                                            value("y2", 0));
-    } else {
-      const double cx = value("cx", 0.5);
-      const double cy = value("cy", 0.5);
-      pattern =
-          cairo_pattern_create_radial(value("fx", cx), value("fy", cy), 0, cx, cy, value("r", 0.5));
-    }
+    const double cx = value("cx", 0.5);
+    const double cy = value("cy", 0.5);
+    // Owned here, so that a stop that can't be read doesn't leave it behind.
+    const std::unique_ptr<cairo_pattern_t, decltype(&cairo_pattern_destroy)> pattern(
+        linear ? cairo_pattern_create_linear(value("x1", 0), value("y1", 0), value("x2", 1),
+                                             value("y2", 0))
+               : cairo_pattern_create_radial(value("fx", cx), value("fy", cy), 0, cx, cy,
+                                             value("r", 0.5)),
+        cairo_pattern_destroy);
     const std::string_view units = get(*gradient, "gradientUnits", "objectBoundingBox");
     if (units == "objectBoundingBox") {
       const auto [x1, y1, x2, y2] = box();
-      if (!(x2 > x1 && y2 > y1)) {
-        cairo_pattern_destroy(pattern);
-        return false;
-      }
+      if (!(x2 > x1 && y2 > y1)) return false;
       cairo_matrix_t toBox;
       cairo_matrix_init(&toBox, x2 - x1, 0, 0, y2 - y1, x1, y1);
       cairo_matrix_invert(&toBox);
-      cairo_pattern_set_matrix(pattern, &toBox);
+      cairo_pattern_set_matrix(pattern.get(), &toBox);
     } else if (units != "userSpaceOnUse") {
-      cairo_pattern_destroy(pattern);
       unreadable("gradient units " + std::string(units));
     }
     double last = 0;
@@ -788,15 +784,12 @@ class Painter {
       last = std::clamp(std::max(last, numberOrFraction(stop, "offset", 0)), 0.0, 1.0);
       const Rgb rgb = colour(get(stop, "stop-color", "#000"));
       const double stopAlpha = std::clamp(numberOrFraction(stop, "stop-opacity", 1), 0.0, 1.0);
-      cairo_pattern_add_color_stop_rgba(pattern, last, rgb.r, rgb.g, rgb.b, alpha * stopAlpha);
+      cairo_pattern_add_color_stop_rgba(pattern.get(), last, rgb.r, rgb.g, rgb.b,
+                                        alpha * stopAlpha);
       ++stops;
     });
-    if (stops == 0) {
-      cairo_pattern_destroy(pattern);
-      return false;
-    }
-    cairo_set_source(cairo_, pattern);
-    cairo_pattern_destroy(pattern);
+    if (stops == 0) return false;
+    cairo_set_source(cairo_, pattern.get());
     return true;
   }
 

@@ -80,6 +80,8 @@ TEST(SvgPainter, RefusesWhatItDoesNotKnow) {
       R"svg(<svg width="4" height="4"><rect width="4" height="4" filter="url(#f)"/></svg>)svg",
       R"svg(<svg width="4" height="4"><rect width="4" height="4" fill="red"/></svg>)svg",
       R"svg(<svg width="4" height="4"><rect width="4" height="4" fill="url(#nowhere)"/></svg>)svg",
+      // A stop that can't be read, after the gradient has been made.
+      R"svg(<svg width="4" height="4"><linearGradient id="g"><stop stop-color="red"/></linearGradient><rect width="4" height="4" fill="url(#g)"/></svg>)svg",
       R"svg(<svg width="4" height="4"><path d="M0 0 X4 4"/></svg>)svg",
       R"svg(<svg width="4" height="4"><g id="a"><use href="#a"/></g><use href="#a"/></svg>)svg",
       R"svg(<svg width="4" height="4"><rect width="4" height="4">)svg",
