@@ -31,10 +31,15 @@ function printSize() {
   console.log(`Compressed with gzip, without the music: ${Math.round(bytes / 1000)} kB`);
 }
 
-function printTimes(what, times) {
-  times.sort((a, b) => a - b);
+/** A press should show its view within this. */
+const targetMs = 100;
+
+function printTimes(what, presses) {
+  const times = presses.map(({ ms }) => ms).sort((a, b) => a - b);
   const [median, worst] = [times[times.length >> 1], times.at(-1)].map(Math.round);
-  console.log(`${what}: median ${median} ms, worst ${worst} ms, of ${times.length}`);
+  const late = presses.filter(({ ms }) => ms > targetMs);
+  console.log(`${what}: median ${median} ms, worst ${worst} ms, of ${times.length}; ${late.length} over ${targetMs} ms`);
+  for (const { command, view, ms } of late) console.log(`    ${Math.round(ms)} ms: ${command} -> ${view}`);
 }
 
 async function saveShots(phone, name) {
@@ -62,7 +67,7 @@ async function timeViews(phone) {
     if (!after || after === before) continue;
     if (!command.startsWith('wait')) {
       const ms = await phone.browser.run(async () => (await probe.drawnAt) - probe.pressedAt);
-      (seen.has(after) ? again : first).push(ms);
+      (seen.has(after) ? again : first).push({ command, view: after, ms });
     }
     if (shots && !seen.has(after)) await saveShots(phone, `room${room}-${after}`);
     seen.add(after);
