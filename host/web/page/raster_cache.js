@@ -90,8 +90,8 @@ export class RasterCache {
   #painters = new Painters();
   /** The least recently used first. */
   #rasters = new Map();
-  /** The size that each piece was last shown at, and when that size came. */
-  #lastSizes = new Map();
+  /** The size and place that each piece was last shown at, and when each came. */
+  #lastSeen = new Map();
   /** While set, the pictures asked for are only foreseen, and are not counted as shown. */
   foreseeing = false;
 
@@ -117,20 +117,28 @@ export class RasterCache {
   }
 
   /**
-   * Whether a piece is at rest, and not growing or pulsing: whether it has kept its size, or last
-   * changed it long enough ago for this to be a new view. What moves is drawn at one of a few
-   * sizes to the octave instead, and scaled. The wall clock tells, not the game's.
+   * How a piece has changed of late: whether it is `resizing`, growing or pulsing, or `moving`,
+   * sliding or turning. A change counts only if it came soon after the last, as in a motion;
+   * otherwise this is a new view. The wall clock tells, not the game's.
    */
-  isStill(piece, scales) {
-    const size = scales.join();
+  motionOf(piece, scales, matrix) {
     const now = Date.now();
-    const last = this.#lastSizes.get(piece);
-    const changes = last && last.size !== size;
-    const still = !changes || now - last.since > motionMs;
+    const last = this.#lastSeen.get(piece);
+    const [size, place] = [scales.join(), matrix.join()];
+    const inMotion = (was, is, since) => was !== undefined && was !== is && now - since <= motionMs;
+    const motion = {
+      resizing: inMotion(last?.size, size, last?.resized),
+      moving: inMotion(last?.place, place, last?.moved),
+    };
     if (!this.foreseeing) {
-      this.#lastSizes.set(piece, { size, since: changes || !last ? now : last.since });
+      this.#lastSeen.set(piece, {
+        size,
+        resized: last?.size === size ? last.resized : now,
+        place,
+        moved: last?.place === place ? last.moved : now,
+      });
     }
-    return still;
+    return motion;
   }
 
   /** Drops rasters until `budget` pixels are left, but none of the set `inUse`. */

@@ -10,6 +10,9 @@ const colour = (rgb) => `#${rgb.toString(16).padStart(6, '0')}`;
 /** Rasters come in four sizes to the octave, so that what grows or pulses needs only a few. */
 const rasterScale = (scale) => 2 ** (Math.ceil(Math.log2(scale) * 4 - 1e-3) / 4);
 
+/** A piece at rest that shows less than this share of itself is drawn only where it shows. */
+const shownToDrawWhole = 2 / 3;
+
 /** What is off by no more than rounding is made exact, so that a copy stays a copy. */
 const snapped = (value) => [-1, 0, 1].find((exact) => Math.abs(value - exact) < 1e-9) ?? value;
 
@@ -78,13 +81,17 @@ export class Sprite {
     const { piece, matrix, box, bytes } = this.#item;
     const [a, b, c, d, e, f] = this.#matrix;
     const scales = [Math.hypot(matrix[0], matrix[1]), Math.hypot(matrix[2], matrix[3])];
+    const { resizing, moving } = cache.motionOf(piece, scales, this.#matrix);
     // What stays at one size is drawn at that size, to be copied and not filtered.
-    const [kx, ky] = cache.isStill(piece, scales) ? scales : scales.map(rasterScale);
+    const [kx, ky] = resizing ? scales.map(rasterScale) : scales;
     const sx = screen.kx * kx;
     const sy = screen.ky * ky;
     const whole = around(mapped([sx, 0, 0, sy, 0, 0], box));
     if (isEmpty(whole)) return;
-    if (whole.w * whole.h <= screen.w * screen.h * 1.5) {
+    const area = whole.w * whole.h;
+    // What rests is drawn only as far as it shows, unless most of it does.
+    const shows = moving || this.box.w * this.box.h >= area * shownToDrawWhole;
+    if (shows && area <= screen.w * screen.h * 1.5) {
       // One upright raster serves however the piece slides and turns.
       this.raster = cache.request(piece, [sx, 0, 0, sy], whole, bytes);
       this.#matrix = [...[a / sx, b / sx, c / sy, d / sy].map(snapped), e, f];
