@@ -2,11 +2,20 @@ import { intersected, isEmpty, united } from './geometry.js';
 import { RasterCache } from './raster_cache.js';
 import { Sprite } from './sprite.js';
 
-/** Enough for the views that a player goes to and fro between. */
-const screensCached = 10;
+/**
+ * Enough for the views that a player goes to and fro between, and those that a press can bring:
+ * ten screens' worth of bitmaps, and up to twice as many on a phone with more than 4 GB.
+ */
+const screensCached = 10 * Math.min(2, Math.max(1, (navigator.deviceMemory ?? 0) / 4));
 
-/** Resolves when the page has nothing better to do, or at the next frame where it can't tell. */
-const idle = () => new Promise((resolve) => (window.requestIdleCallback ?? requestAnimationFrame)(resolve));
+/**
+ * Resolves once the next frame is out and the page has nothing better to do, or at the frame after
+ * where it can't tell; so that what a press has drawn isn't held back.
+ */
+const idle = () =>
+  new Promise((resolve) =>
+    requestAnimationFrame(() => (window.requestIdleCallback ?? requestAnimationFrame)(resolve)),
+  );
 
 /** The boxes of all that differs. Walks both lists in step; what is passed over has changed. */
 function changes(before, after) {
