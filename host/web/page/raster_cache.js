@@ -107,9 +107,9 @@ export class RasterCache {
   request(piece, view, area, bytes) {
     const key = [piece, view, area.x, area.y, area.w, area.h].join();
     const raster = this.#rasters.get(key) ?? this.#start(piece, view, area, bytes);
-    if (raster.loading && !raster.urgent && !this.foreseeing) {
+    if (!raster.urgent && !this.foreseeing) {
       raster.urgent = true;
-      this.#painters.putUrgentFirst();
+      if (raster.loading) this.#painters.putUrgentFirst();
     }
     this.#rasters.delete(key);
     this.#rasters.set(key, raster);
@@ -141,18 +141,38 @@ export class RasterCache {
     return motion;
   }
 
-  /** Drops rasters until `budget` pixels are left, but none of the set `inUse`. */
+  /**
+   * Drops rasters until `budget` pixels are left, but none of the set `inUse`: first what was only
+   * foreseen, then what was shown, the least recently used first. A view that was shown is likely
+   * to be shown again, and each of those foreseen is only one of the views that a press can bring.
+   */
   trim(budget, inUse) {
     let pixels = 0;
     for (const raster of this.#rasters.values()) pixels += raster.pixels;
-    for (const [key, raster] of this.#rasters) {
-      if (pixels <= budget) break;
-      if (inUse.has(raster)) continue;
-      pixels -= raster.pixels;
-      raster.dropped = true;
-      for (const part of raster.parts) part.bitmap.close();
-      this.#rasters.delete(key);
+    for (const shown of [false, true]) {
+      for (const [key, raster] of this.#rasters) {
+        if (pixels <= budget) return;
+        if (inUse.has(raster) || raster.urgent !== shown) continue;
+        pixels -= raster.pixels;
+        this.#drop(key, raster);
+      }
     }
+  }
+
+  /**
+   * Drops what was only foreseen and is still to be painted, as when it was foreseen from a view
+   * that is gone: it would hold up the workers, and count for pixels that it doesn't have.
+   */
+  forgetForeseen() {
+    for (const [key, raster] of this.#rasters) {
+      if (raster.loading && !raster.urgent) this.#drop(key, raster);
+    }
+  }
+
+  #drop(key, raster) {
+    raster.dropped = true;
+    for (const part of raster.parts) part.bitmap.close();
+    this.#rasters.delete(key);
   }
 
   #start(piece, view, area, bytes) {

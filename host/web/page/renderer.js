@@ -106,7 +106,10 @@ export class Renderer {
       if (this.#foresee) {
         const pictures = this.#foresee();
         this.#foresee = null;
-        if (pictures) ahead = JSON.parse(pictures).slice(0, screensCached - 1);
+        if (pictures) {
+          this.#cache.forgetForeseen();
+          ahead = JSON.parse(pictures).slice(0, screensCached - 1);
+        }
         continue;
       }
       this.#cache.foreseeing = true;
