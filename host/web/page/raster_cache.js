@@ -107,9 +107,9 @@ export class RasterCache {
   request(piece, view, area, bytes) {
     const key = [piece, view, area.x, area.y, area.w, area.h].join();
     const raster = this.#rasters.get(key) ?? this.#start(piece, view, area, bytes);
-    if (!raster.urgent && !this.foreseeing) {
+    if (raster.loading && !raster.urgent && !this.foreseeing) {
       raster.urgent = true;
-      if (raster.loading) this.#painters.putUrgentFirst();
+      this.#painters.putUrgentFirst();
     }
     this.#rasters.delete(key);
     this.#rasters.set(key, raster);
@@ -141,21 +141,15 @@ export class RasterCache {
     return motion;
   }
 
-  /**
-   * Drops rasters until `budget` pixels are left, but none of the set `inUse`: first what was only
-   * foreseen, then what was shown, the least recently used first. A view that was shown is likely
-   * to be shown again, and each of those foreseen is only one of the views that a press can bring.
-   */
+  /** Drops rasters until `budget` pixels are left, but none of the set `inUse`. */
   trim(budget, inUse) {
     let pixels = 0;
     for (const raster of this.#rasters.values()) pixels += raster.pixels;
-    for (const shown of [false, true]) {
-      for (const [key, raster] of this.#rasters) {
-        if (pixels <= budget) return;
-        if (inUse.has(raster) || raster.urgent !== shown) continue;
-        pixels -= raster.pixels;
-        this.#drop(key, raster);
-      }
+    for (const [key, raster] of this.#rasters) {
+      if (pixels <= budget) break;
+      if (inUse.has(raster)) continue;
+      pixels -= raster.pixels;
+      this.#drop(key, raster);
     }
   }
 
