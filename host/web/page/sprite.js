@@ -90,8 +90,8 @@ export class Sprite {
     if (isEmpty(whole)) return;
     const area = whole.w * whole.h;
     // What rests is drawn only as far as it shows, unless most of it does.
-    const shows = moving || this.box.w * this.box.h >= area * shownToDrawWhole;
-    if (shows && area <= screen.w * screen.h * 1.5) {
+    const drawWhole = moving || this.box.w * this.box.h >= area * shownToDrawWhole;
+    if (drawWhole && area <= screen.w * screen.h * 1.5) {
       // One upright raster serves however the piece slides and turns.
       this.raster = cache.request(piece, [sx, 0, 0, sy], whole, bytes);
       this.#matrix = [...[a / sx, b / sx, c / sy, d / sy].map(snapped), e, f];
