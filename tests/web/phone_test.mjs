@@ -2,7 +2,7 @@
 import assert from 'node:assert/strict';
 
 import { Phone, walkthrough } from './phone.mjs';
-import { paintersDisagree } from './probe.mjs';
+import { paintingsDisagree } from './probe.mjs';
 
 /** One with a drag in it. */
 const room = 4;
@@ -37,12 +37,15 @@ async function clippedArtworkIsPaintedAsByTheBrowser() {
 }
 
 async function piecesArePaintedAsByTheBrowser() {
-  const byDecoder = phone.warnings.filter((warning) => warning.startsWith('Drawn by the browser'));
-  assert.deepEqual(byDecoder, [], 'the workers could not paint everything');
-  const { share, documents, svg } = await browser.run(paintersDisagree);
+  const drawnByBrowser = phone.warnings.filter((warning) => warning.startsWith('Drawn by the'));
+  assert.deepEqual(drawnByBrowser, [], 'the workers could not paint everything');
+  const { byDecoder, inHalves, documents } = await browser.run(paintingsDisagree);
   assert(documents > 100, `only ${documents} pieces were painted in workers`);
+  const share = (kind) => `${(kind.share * 100).toFixed(2)}% of a piece`;
   // The decoder's soft edges of a clip are a fraction of a pixel off, along the edge.
-  assert(share < 0.01, `${(share * 100).toFixed(2)}% of a piece is painted otherwise: ${svg}`);
+  assert(byDecoder.share < 0.01, `${share(byDecoder)} is painted otherwise: ${byDecoder.svg}`);
+  // A piece is painted in strips, each from the document of all of it.
+  assert(inHalves.share < 0.01, `${share(inHalves)} is painted otherwise in halves: ${inHalves.svg}`);
 }
 
 async function musicStartsWithTheFirstTouch() {

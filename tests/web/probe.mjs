@@ -84,13 +84,16 @@ export async function shareDiffering(...files) {
 }
 
 /**
- * Runs in the page: of each SVG document that went to a painting worker, the share of its pixels
- * that the page's own painter and the browser's image decoder paint plainly apart; the largest.
+ * Runs in the page: of each SVG document that went to a painting worker, the share of its 4 x 4
+ * blocks of pixels that the page's own painter paints plainly apart from the browser's image
+ * decoder (`byDecoder`), and from itself when it paints the document in two halves, top and
+ * bottom, as it paints a piece in strips (`inHalves`); the largest of each.
  */
-export async function paintersDisagree() {
+export async function paintingsDisagree() {
   const { Painter } = await import('./painter.js');
-  const pixels = (source, w, h) => {
+  const pixels = (source, w, h, top = 0) => {
     const context = new OffscreenCanvas(w, h).getContext('2d', { willReadFrequently: true });
+    context.translate(0, -top);
     if (typeof source === 'string') Painter.paint(source, context);
     else context.drawImage(source, 0, 0);
     return context.getImageData(0, 0, w, h).data;
@@ -101,14 +104,17 @@ export async function paintersDisagree() {
     await image.decode();
     return image;
   };
-  let worst = { share: 0, svg: '' };
-  const seen = new Set();
-  for (const { svg, w, h } of probe.documents) {
-    if (seen.has(svg)) continue;
-    seen.add(svg);
-    const [ours, theirs] = [pixels(svg, w, h), pixels(await decoded(svg), w, h)];
-    // As the pixels show over anything else, where they are all but clear colour hardly counts;
-    // and in blocks of 4 x 4, so that an edge drawn a fraction of a pixel over doesn't count.
+  const inHalves = (svg, w, h) => {
+    const half = Math.floor(h / 2);
+    const [top, bottom] = [pixels(svg, w, half), pixels(svg, w, h - half, half)];
+    const whole = new Uint8ClampedArray(w * h * 4);
+    whole.set(top);
+    whole.set(bottom, top.length);
+    return whole;
+  };
+  // As the pixels show over anything else, where they are all but clear colour hardly counts;
+  // and in blocks, so that an edge drawn a fraction of a pixel over doesn't count.
+  const shareApart = (ours, theirs, w, h) => {
     const side = 4;
     const [columns, rows] = [Math.ceil(w / side), Math.ceil(h / side)];
     const sums = [ours, theirs].map(() => new Float64Array(columns * rows * 4));
@@ -128,8 +134,19 @@ export async function paintersDisagree() {
       const gap = (c) => Math.abs(sums[0][block * 4 + c] - sums[1][block * 4 + c]) / side ** 2;
       if ([0, 1, 2, 3].some((c) => gap(c) > 32)) ++apart;
     }
-    const share = apart / (columns * rows);
-    if (share > worst.share) worst = { share, svg: svg.slice(0, 300) };
+    return apart / (columns * rows);
+  };
+  const worst = { byDecoder: { share: 0, svg: '' }, inHalves: { share: 0, svg: '' } };
+  const note = (kind, share, svg) => {
+    if (share > worst[kind].share) worst[kind] = { share, svg: svg.slice(0, 300) };
+  };
+  const seen = new Set();
+  for (const { svg, w, h } of probe.documents) {
+    if (seen.has(svg)) continue;
+    seen.add(svg);
+    const ours = pixels(svg, w, h);
+    note('byDecoder', shareApart(ours, pixels(await decoded(svg), w, h), w, h), svg);
+    if (h >= 2) note('inHalves', shareApart(inHalves(svg, w, h), ours, w, h), svg);
   }
   return { ...worst, documents: seen.size };
 }

@@ -117,8 +117,11 @@ function colour(text, currentColour, opacity) {
   return `rgba(${rgb},${opacity})`;
 }
 
-/** Around the geometry of a path's data; curves are followed closely enough for a gradient. */
-function pathBox(d) {
+/**
+ * Around the geometry of a path's data. Curves are followed closely enough for a gradient, or with
+ * `hull`, their control points are taken, which is quicker and never too small.
+ */
+function pathBox(d, hull = false) {
   const box = { left: Infinity, top: Infinity, right: -Infinity, bottom: -Infinity };
   const add = (x, y) => {
     box.left = Math.min(box.left, x);
@@ -128,6 +131,7 @@ function pathBox(d) {
   };
   const steps = 16;
   const cubic = (p0, p1, p2, p3) => {
+    if (hull) return [p1, p2, p3].forEach((p) => add(...p));
     for (let i = 1; i <= steps; ++i) {
       const t = i / steps;
       const u = 1 - t;
@@ -242,13 +246,24 @@ function pathBox(d) {
   return { x: box.left, y: box.top, w: box.right - box.left, h: box.bottom - box.top };
 }
 
-/** A shape's outline in its own coordinates, and a function for its box, or null if it has none. */
+/**
+ * A shape's outline in its own coordinates, made when it is first painted, with functions for its
+ * box and for a box that may be larger but is quicker to find; or null if it has none.
+ */
 function outline(element) {
   const a = element.attributes;
+  const lazy = (make, box, hull = box) => ({
+    get path() {
+      Object.defineProperty(this, 'path', { value: make() });
+      return this.path;
+    },
+    box,
+    hull,
+  });
   if (element.name === 'path') {
-    return a.d ? { path: new Path2D(a.d), box: () => pathBox(a.d) } : null;
+    if (!a.d) return null;
+    return lazy(() => new Path2D(a.d), () => pathBox(a.d), () => pathBox(a.d, true));
   }
-  const path = new Path2D();
   if (element.name === 'rect') {
     const [x, y, w, h] = [number(a.x), number(a.y), number(a.width), number(a.height)];
     if (!(w > 0 && h > 0)) return null;
@@ -256,30 +271,92 @@ function outline(element) {
     let ry = a.ry === undefined ? rx : number(a.ry);
     rx = Math.min(Math.max(rx, 0), w / 2);
     ry = Math.min(Math.max(ry, 0), h / 2);
-    if (rx > 0 && ry > 0) path.roundRect(x, y, w, h, [{ x: rx, y: ry }]);
-    else path.rect(x, y, w, h);
-    return { path, box: () => ({ x, y, w, h }) };
+    const make = () => {
+      const path = new Path2D();
+      if (rx > 0 && ry > 0) path.roundRect(x, y, w, h, [{ x: rx, y: ry }]);
+      else path.rect(x, y, w, h);
+      return path;
+    };
+    return lazy(make, () => ({ x, y, w, h }));
   }
   const [cx, cy] = [number(a.cx), number(a.cy)];
   const circle = element.name === 'circle';
   const [rx, ry] = circle ? [number(a.r), number(a.r)] : [number(a.rx), number(a.ry)];
   if (!(rx > 0 && ry > 0)) return null;
-  path.ellipse(cx, cy, rx, ry, 0, 0, 2 * Math.PI);
-  return { path, box: () => ({ x: cx - rx, y: cy - ry, w: 2 * rx, h: 2 * ry }) };
+  const make = () => {
+    const path = new Path2D();
+    path.ellipse(cx, cy, rx, ry, 0, 0, 2 * Math.PI);
+    return path;
+  };
+  return lazy(make, () => ({ x: cx - rx, y: cy - ry, w: 2 * rx, h: 2 * ry }));
 }
 
-/** A DOMMatrix's entries, as the page's geometry has matrices. */
-const entries = (m) => [m.a, m.b, m.c, m.d, m.e, m.f];
+/** An element's own transform, with a use's place; null for none. Kept on the element. */
+function matrixOf(element) {
+  if (element.matrix === undefined) {
+    const a = element.attributes;
+    let own = transform(a.transform);
+    if (element.name === 'use' && (a.x || a.y)) {
+      own = multiplied(own, [1, 0, 0, 1, number(a.x), number(a.y)]);
+    }
+    element.matrix = own === identity ? null : own;
+  }
+  return element.matrix;
+}
+
+/** How far a stroke of this width may reach beyond its outline, with mitred corners. */
+const strokeReach = (width) => 2 * Math.abs(number(width, 1));
+
+/**
+ * A box in an element's own coordinates, before its transform, that all that it paints lies in,
+ * or null if it paints nothing. `width` is the stroke width that it inherits. Kept on the element.
+ */
+function reach(element, width, byId) {
+  const own = element.attributes['stroke-width'];
+  if (own !== undefined && own !== 'inherit') width = own;
+  element.reaches ??= new Map();
+  if (element.reaches.has(width)) return element.reaches.get(width);
+  let box = null;
+  const add = (child, childBox) => {
+    if (!childBox) return;
+    const matrix = matrixOf(child);
+    const placed = matrix ? mapped(matrix, childBox) : childBox;
+    box = box ? united(box, placed) : placed;
+  };
+  if (element.name === 'g') {
+    for (const child of element.children) {
+      if (!skipped.has(child.name)) add(child, reach(child, width, byId));
+    }
+  } else if (element.name === 'use') {
+    const href = element.attributes.href ?? element.attributes['xlink:href'];
+    const target = byId.get(href?.replace(/^#/, ''));
+    if (target && !skipped.has(target.name)) add(target, reach(target, width, byId));
+  } else if (shapes.has(element.name)) {
+    if (element.shape === undefined) element.shape = outline(element);
+    const hull = element.shape?.hull();
+    if (hull && hull.w >= 0 && hull.h >= 0) {
+      const r = strokeReach(width);
+      box = { x: hull.x - r, y: hull.y - r, w: hull.w + 2 * r, h: hull.h + 2 * r };
+    }
+  }
+  element.reaches.set(width, box);
+  return box;
+}
 
 export class Painter {
   #context;
+  /** The context's transform, kept here too, since asking the context for it is slow. */
+  #matrix;
   #byId;
 
-  /** Paints `text`, a whole SVG document, onto `context` from its origin. */
+  /** Paints `text`, a whole SVG document, onto `context` in its present coordinates. */
   static paint(text, context) {
     const { svg, byId } = parse(text);
     if (svg?.name !== 'svg') throw new Error('not an SVG document');
-    new Painter(context, byId).#children(svg, initialStyle);
+    const painter = new Painter(context, byId);
+    const m = context.getTransform();
+    painter.#matrix = [m.a, m.b, m.c, m.d, m.e, m.f];
+    painter.#children(svg, initialStyle);
   }
 
   constructor(context, byId) {
@@ -310,13 +387,10 @@ export class Painter {
     const opacity = fraction(a.opacity, 1);
     if (opacity <= 0) return;
 
-    if (element.matrix === undefined) {
-      let own = transform(a.transform);
-      if (name === 'use' && (a.x || a.y)) {
-        own = multiplied(own, [1, 0, 0, 1, number(a.x), number(a.y)]);
-      }
-      element.matrix = own === identity ? null : own;
-    }
+    const matrix = matrixOf(element) ? multiplied(this.#matrix, element.matrix) : this.#matrix;
+    // A strip of a piece is painted from the document of all of it, and most lies off the strip.
+    const onCanvas = this.#onCanvas(reach(element, parentStyle['stroke-width'], this.#byId), matrix);
+    if (isEmpty(onCanvas)) return;
     const clipPath = a['clip-path'] ?? 'none';
     // A lone fill or stroke can take the opacity itself; anything more is painted apart first, and
     // so is what is clipped, since the canvas's own clip has hard edges and a clip path has soft.
@@ -324,36 +398,42 @@ export class Painter {
     const layered = (opacity < 1 && !alone) || clipPath !== 'none';
     // Most elements leave the context as they found it: each shape sets what it paints with.
     if (!element.matrix && !layered) return this.#content(element, style, opacity);
+    const outer = this.#matrix;
+    if (!layered) {
+      this.#matrix = matrix;
+      context.setTransform(...matrix);
+      this.#content(element, style, opacity);
+      this.#matrix = outer;
+      return context.setTransform(...outer);
+    }
 
+    const clip = clipPath === 'none' ? null : this.#clipArea(clipPath);
+    const bounds = clip ? intersected(onCanvas, around(mapped(matrix, clip.box), 1)) : onCanvas;
+    if (isEmpty(bounds)) return;
+    const layer = new OffscreenCanvas(bounds.w, bounds.h).getContext('2d');
+    this.#matrix = multiplied([1, 0, 0, 1, -bounds.x, -bounds.y], matrix);
+    layer.setTransform(...this.#matrix);
+    this.#context = layer;
+    this.#content(element, style, 1);
+    this.#context = context;
+    this.#matrix = outer;
+    if (clip) {
+      layer.globalCompositeOperation = 'destination-in';
+      layer.fillStyle = '#000';
+      layer.fill(clip.area, clip.rule);
+    }
     context.save();
-    if (element.matrix) context.transform(...element.matrix);
-    let layer = null;
-    let clip = null;
-    if (layered) {
-      const matrix = entries(context.getTransform());
-      clip = clipPath === 'none' ? null : this.#clipArea(clipPath);
-      const { width, height } = context.canvas;
-      let bounds = { x: 0, y: 0, w: width, h: height };
-      if (clip) bounds = intersected(bounds, around(mapped(matrix, clip.box), 1));
-      if (isEmpty(bounds)) return context.restore();
-      layer = new OffscreenCanvas(bounds.w, bounds.h).getContext('2d');
-      layer.setTransform(...multiplied([1, 0, 0, 1, -bounds.x, -bounds.y], matrix));
-      layer.origin = bounds;
-      this.#context = layer;
-    }
-    this.#content(element, style, layered ? 1 : opacity);
-    if (layer) {
-      if (clip) {
-        layer.globalCompositeOperation = 'destination-in';
-        layer.fillStyle = '#000';
-        layer.fill(clip.area, clip.rule);
-      }
-      this.#context = context;
-      context.setTransform(1, 0, 0, 1, 0, 0);
-      context.globalAlpha = opacity;
-      context.drawImage(layer.canvas, layer.origin.x, layer.origin.y);
-    }
+    context.setTransform(1, 0, 0, 1, 0, 0);
+    context.globalAlpha = opacity;
+    context.drawImage(layer.canvas, bounds.x, bounds.y);
     context.restore();
+  }
+
+  /** The whole pixels of the canvas that `box` may touch under `matrix`. */
+  #onCanvas(box, matrix) {
+    if (!box) return { x: 0, y: 0, w: 0, h: 0 };
+    const { width, height } = this.#context.canvas;
+    return intersected({ x: 0, y: 0, w: width, h: height }, around(mapped(matrix, box), 1));
   }
 
   #content(element, style, opacity) {
