@@ -106,7 +106,7 @@ export class RasterCache {
    */
   request(piece, view, area, bytes) {
     const key = [piece, view, area.x, area.y, area.w, area.h].join();
-    const raster = this.#rasters.get(key) ?? this.#start(piece, view, area, bytes);
+    const raster = this.#rasters.get(key) ?? this.#start(key, piece, view, area, bytes);
     if (raster.loading && !raster.urgent && !this.foreseeing) {
       raster.urgent = true;
       this.#painters.putUrgentFirst();
@@ -141,6 +141,15 @@ export class RasterCache {
     return motion;
   }
 
+  /** Counts the `rasters` that are still kept as used just now. */
+  touch(rasters) {
+    for (const raster of rasters) {
+      if (!raster || raster.dropped) continue;
+      this.#rasters.delete(raster.key);
+      this.#rasters.set(raster.key, raster);
+    }
+  }
+
   /** Drops rasters until `budget` pixels are left, but none of the set `inUse`. */
   trim(budget, inUse) {
     let pixels = 0;
@@ -169,8 +178,8 @@ export class RasterCache {
     this.#rasters.delete(key);
   }
 
-  #start(piece, view, area, bytes) {
-    const raster = { area, pixels: area.w * area.h + overheadPixels, parts: [], opaque: false };
+  #start(key, piece, view, area, bytes) {
+    const raster = { key, area, pixels: area.w * area.h + overheadPixels, parts: [], opaque: false };
     raster.urgent = !this.foreseeing;
     let opaqueStrips = 0;
     // An intricate piece is shared out as much as a large one.

@@ -48,6 +48,9 @@ export class Renderer {
   /** Gives the pictures that a press may bring next, as text, or nothing if they are the same. */
   #foresee = null;
   #warming = false;
+  /** The rasters of the picture last shown, and of that shown when the view before came. */
+  #rastersShown = new Set();
+  #rastersOfViewBefore = new Set();
 
   constructor(canvas, stage, pieceDocument) {
     this.#canvas = canvas;
@@ -82,6 +85,7 @@ export class Renderer {
       this.#cache.trim(screen.w * screen.h * screensCached, rasters);
       await Promise.all([...rasters].map((raster) => raster?.loading));
       this.#draw(sprites, screen);
+      this.#rastersShown = rasters;
     }
     this.#setBusy(false);
   }
@@ -108,6 +112,10 @@ export class Renderer {
         this.#foresee = null;
         if (pictures) {
           this.#cache.forgetForeseen();
+          // Back leads to the view before, and the game foresees it only as its artwork has it,
+          // without what the player has changed there.
+          this.#cache.touch(this.#rastersOfViewBefore);
+          this.#rastersOfViewBefore = this.#rastersShown;
           ahead = JSON.parse(pictures).slice(0, screensCached - 1);
         }
         continue;
