@@ -62,6 +62,8 @@ class Painters {
 
   #next() {
     while (this.#idle.length && this.#queue.length) {
+      // The last free worker waits for what is to be shown, so that a press finds one free.
+      if (this.#idle.length === 1 && this.count > 1 && !this.#queue[0].owner.urgent) return;
       const { job, write, w, h, owner, resolve, reject } = this.#queue.shift();
       // What was foreseen may have been dropped from the cache before its turn came.
       if (owner.dropped) {

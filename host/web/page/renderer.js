@@ -48,7 +48,10 @@ export class Renderer {
   /** Gives the pictures that a press may bring next, as text, or nothing if they are the same. */
   #foresee = null;
   #warming = false;
-  /** The rasters of the picture last shown, and of that shown when the view before came. */
+  /**
+   * The rasters of the picture last shown, and of that shown when the view before came: Back
+   * leads there, and the game foresees a view only as its artwork has it.
+   */
   #rastersShown = new Set();
   #rastersOfViewBefore = new Set();
 
@@ -82,7 +85,8 @@ export class Renderer {
         .map((item) => new Sprite(item, screen, this.#cache))
         .filter((sprite) => !isEmpty(sprite.box));
       const rasters = new Set(sprites.map((sprite) => sprite.raster));
-      this.#cache.trim(screen.w * screen.h * screensCached, rasters);
+      const kept = new Set([...rasters, ...this.#rastersOfViewBefore]);
+      this.#cache.trim(screen.w * screen.h * screensCached, kept);
       await Promise.all([...rasters].map((raster) => raster?.loading));
       this.#draw(sprites, screen);
       this.#rastersShown = rasters;
@@ -93,8 +97,8 @@ export class Renderer {
   /**
    * Once the picture is on the screen, gets the pieces of those that `foresee` gives ready, so
    * that the view that a press brings can be shown at once. They are asked for one picture at a
-   * time while nothing else is drawn, and painted after whatever a picture to be shown needs.
-   * Fewer than the cache keeps.
+   * time while nothing else is drawn, and painted after whatever a picture to be shown needs;
+   * no more than the cache keeps beside the picture, which is the view before at the next press.
    */
   foresee(foresee) {
     this.#foresee = foresee;
@@ -104,6 +108,10 @@ export class Renderer {
   async #warm() {
     this.#warming = true;
     let ahead = [];
+    // Beyond that, what was foreseen would push itself out of the cache, the first painted first.
+    let foreseen = new Set();
+    let room = 0;
+    const pixels = (rasters) => [...rasters].reduce((sum, raster) => sum + (raster?.pixels ?? 0), 0);
     while (this.#foresee || ahead.length) {
       await idle();
       if (this.#busy) continue;
@@ -112,17 +120,21 @@ export class Renderer {
         this.#foresee = null;
         if (pictures) {
           this.#cache.forgetForeseen();
-          // Back leads to the view before, and the game foresees it only as its artwork has it,
-          // without what the player has changed there.
           this.#cache.touch(this.#rastersOfViewBefore);
           this.#rastersOfViewBefore = this.#rastersShown;
-          ahead = JSON.parse(pictures).slice(0, screensCached - 1);
+          ahead = JSON.parse(pictures);
+          foreseen = new Set();
+          room = this.#size.w * this.#size.h * screensCached - pixels(this.#rastersShown);
         }
         continue;
       }
       this.#cache.foreseeing = true;
-      for (const item of ahead.shift()) new Sprite(item, this.#size, this.#cache);
+      for (const item of ahead.shift()) {
+        const { raster } = new Sprite(item, this.#size, this.#cache);
+        if (raster) foreseen.add(raster);
+      }
       this.#cache.foreseeing = false;
+      if (pixels(foreseen) > room) ahead = [];
     }
     this.#warming = false;
   }
