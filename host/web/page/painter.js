@@ -304,6 +304,12 @@ function matrixOf(element) {
   return element.matrix;
 }
 
+/** The element that a use paints, if the document has it. */
+function targetOf(use, byId) {
+  const href = use.attributes.href ?? use.attributes['xlink:href'];
+  return byId.get(href?.replace(/^#/, ''));
+}
+
 /** How far a stroke of this width may reach beyond its outline, with mitred corners. */
 const strokeReach = (width) => 2 * Math.abs(number(width, 1));
 
@@ -328,8 +334,7 @@ function reach(element, width, byId) {
       if (!skipped.has(child.name)) add(child, reach(child, width, byId));
     }
   } else if (element.name === 'use') {
-    const href = element.attributes.href ?? element.attributes['xlink:href'];
-    const target = byId.get(href?.replace(/^#/, ''));
+    const target = targetOf(element, byId);
     if (target && !skipped.has(target.name)) add(target, reach(target, width, byId));
   } else if (shapes.has(element.name)) {
     if (element.shape === undefined) element.shape = outline(element);
@@ -437,14 +442,14 @@ export class Painter {
   }
 
   #content(element, style, opacity) {
-    const { name, attributes: a } = element;
+    const { name } = element;
     if (name === 'g') this.#children(element, style);
-    else if (name === 'use') this.#use(a.href ?? a['xlink:href'], style);
+    else if (name === 'use') this.#use(element, style);
     else this.#shape(element, style, opacity);
   }
 
-  #use(href, style) {
-    const target = this.#byId.get(href?.replace(/^#/, ''));
+  #use(use, style) {
+    const target = targetOf(use, this.#byId);
     if (!target) return;
     this.#element(target, style);
   }
@@ -590,7 +595,7 @@ export class Painter {
       let m = multiplied(matrix, transform(element.attributes.transform));
       if (element.name === 'use') {
         m = multiplied(m, [1, 0, 0, 1, number(element.attributes.x), number(element.attributes.y)]);
-        const target = this.#byId.get(element.attributes.href?.replace(/^#/, ''));
+        const target = targetOf(element, this.#byId);
         if (target) collect(target, m);
       } else if (element.name === 'g') {
         for (const child of element.children) collect(child, m);

@@ -86,7 +86,7 @@ export class Renderer {
         .filter((sprite) => !isEmpty(sprite.box));
       const rasters = new Set(sprites.map((sprite) => sprite.raster));
       const kept = new Set([...rasters, ...this.#rastersOfViewBefore]);
-      this.#cache.trim(screen.w * screen.h * screensCached, kept);
+      this.#cache.trim(this.#cachedPixels(), kept);
       await Promise.all([...rasters].map((raster) => raster?.loading));
       this.#draw(sprites, screen);
       this.#rastersShown = rasters;
@@ -124,7 +124,7 @@ export class Renderer {
           this.#rastersOfViewBefore = this.#rastersShown;
           ahead = JSON.parse(pictures);
           foreseen = new Set();
-          room = this.#size.w * this.#size.h * screensCached - pixels(this.#rastersShown);
+          room = this.#cachedPixels() - pixels(this.#rastersShown);
         }
         continue;
       }
@@ -137,6 +137,10 @@ export class Renderer {
       if (pixels(foreseen) > room) ahead = [];
     }
     this.#warming = false;
+  }
+
+  #cachedPixels() {
+    return this.#size.w * this.#size.h * screensCached;
   }
 
   #setBusy(busy) {
