@@ -107,10 +107,10 @@ export async function paintingsDisagree() {
   const inHalves = (svg, w, h) => {
     const half = Math.floor(h / 2);
     const [top, bottom] = [pixels(svg, w, half), pixels(svg, w, h - half, half)];
-    const whole = new Uint8ClampedArray(w * h * 4);
-    whole.set(top);
-    whole.set(bottom, top.length);
-    return whole;
+    const joined = new Uint8ClampedArray(w * h * 4);
+    joined.set(top);
+    joined.set(bottom, top.length);
+    return joined;
   };
   // As the pixels show over anything else, where they are all but clear colour hardly counts;
   // and in blocks, so that an edge drawn a fraction of a pixel over doesn't count.

@@ -108,7 +108,7 @@ export class Renderer {
   async #warm() {
     this.#warming = true;
     let ahead = [];
-    // Beyond that, what was foreseen would push itself out of the cache, the first painted first.
+    // Foreseen beyond the room that the cache has, pictures would push out those foreseen first.
     let foreseen = new Set();
     let room = 0;
     const pixels = (rasters) => [...rasters].reduce((sum, raster) => sum + (raster?.pixels ?? 0), 0);
