@@ -34,6 +34,7 @@ void FurnishedRoom::places(std::initializer_list<Place> rows) {
 
 void FurnishedRoom::button(std::string_view className, Button row) {
   clipScript(className, row.frame, [this, row](Clip& clip) {
+    if (!row.leadsTo.empty()) mayLeadTo(row.leadsTo);
     Clip& pressed = clip.child(row.name);
     pressed.wire(std::string(row.name) + "fun", [this, &clip, &row] {
       row.sets.set();

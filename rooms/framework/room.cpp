@@ -96,6 +96,12 @@ void Room::showView(std::string_view label) {
   if (!ended_) gotoAndStop(label);
 }
 
+void Room::mayLeadTo(std::string_view label) {
+  if (std::find(viewsAhead_.begin(), viewsAhead_.end(), label) == viewsAhead_.end()) {
+    viewsAhead_.push_back(label);
+  }
+}
+
 Room::Spot Room::hotspot(Clip& spot, std::string_view label) {
   viewsAhead_.push_back(label);
   spot.wire("hitfun", [this, label] { showView(label); });

@@ -59,7 +59,10 @@ class Room : public Clip {
   }
   /// `<prefix>1` leads to the first label, and so on: the ways out of a wide view.
   void hotspots(std::string_view prefix, std::vector<std::string_view> labels);
-  /// The views that one press can lead to from the one shown: its hotspots' and its way back.
+  /// Something in the view shown leads to the view `label` at a press, though not as a hotspot.
+  void mayLeadTo(std::string_view label);
+  /// The views that one press can lead to from the one shown: its hotspots', those that something
+  /// else in it leads to, and its way back.
   /// A host may get their pictures ready while the player looks.
   const std::vector<std::string_view>& viewsAhead() const { return viewsAhead_; }
 
