@@ -5,8 +5,15 @@
 namespace kelvane::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+TEST(Room6, TheDoorThatIsLookedAtCloserIsAmongTheViewsAhead) {
+  RoomSession game(6);
+  ASSERT_TRUE(game.player.reach("zoomdoor"));
+  EXPECT_THAT(game.room().viewsAhead(), Contains("s1")) << game.view();
+}
 
 TEST(Room6, TheCrankComesAlongOnceIfItIsLeftInTheEmbers) {
   RoomSession game(6);
