@@ -291,6 +291,12 @@ function outline(element) {
   return lazy(make, () => ({ x: cx - rx, y: cy - ry, w: 2 * rx, h: 2 * ry }));
 }
 
+/** A shape element's outline, as `outline` gives it. Kept on the element. */
+function shapeOf(element) {
+  if (element.shape === undefined) element.shape = outline(element);
+  return element.shape;
+}
+
 /** An element's own transform, with a use's place; null for none. Kept on the element. */
 function matrixOf(element) {
   if (element.matrix === undefined) {
@@ -337,8 +343,7 @@ function reach(element, width, byId) {
     const target = targetOf(element, byId);
     if (target && !skipped.has(target.name)) add(target, reach(target, width, byId));
   } else if (shapes.has(element.name)) {
-    if (element.shape === undefined) element.shape = outline(element);
-    const hull = element.shape?.hull();
+    const hull = shapeOf(element)?.hull();
     if (hull && hull.w >= 0 && hull.h >= 0) {
       const r = strokeReach(width);
       box = { x: hull.x - r, y: hull.y - r, w: hull.w + 2 * r, h: hull.h + 2 * r };
@@ -455,8 +460,7 @@ export class Painter {
   }
 
   #shape(element, style, opacity) {
-    if (element.shape === undefined) element.shape = outline(element);
-    const shape = element.shape;
+    const shape = shapeOf(element);
     if (!shape) return;
     const context = this.#context;
     const boxOnce = () => (shape.measured ??= shape.box());
@@ -592,15 +596,14 @@ export class Painter {
     let rule = 'nonzero';
     let box = null;
     const collect = (element, matrix) => {
-      let m = multiplied(matrix, transform(element.attributes.transform));
+      const m = multiplied(matrix, matrixOf(element) ?? identity);
       if (element.name === 'use') {
-        m = multiplied(m, [1, 0, 0, 1, number(element.attributes.x), number(element.attributes.y)]);
         const target = targetOf(element, this.#byId);
         if (target) collect(target, m);
       } else if (element.name === 'g') {
         for (const child of element.children) collect(child, m);
       } else if (shapes.has(element.name)) {
-        const shape = outline(element);
+        const shape = shapeOf(element);
         if (!shape) return;
         const [a, b, c, d, e, f] = m;
         area.addPath(shape.path, { a, b, c, d, e, f });
