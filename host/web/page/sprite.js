@@ -13,8 +13,14 @@ const rasterScale = (scale) => 2 ** (Math.ceil(Math.log2(scale) * 4 - 1e-3) / 4)
 /** A piece at rest that shows less than this share of itself is drawn only where it shows. */
 const shownToDrawWhole = 2 / 3;
 
+/**
+ * A piece's scale, to six digits: the game's numbers come rounded, so that a piece that turns has a
+ * scale that wavers in the ninth, and would otherwise be drawn again at each step.
+ */
+const steady = (scale) => Number(scale.toPrecision(6));
+
 /** What is off by no more than rounding is made exact, so that a copy stays a copy. */
-const snapped = (value) => [-1, 0, 1].find((exact) => Math.abs(value - exact) < 1e-9) ?? value;
+const snapped = (value) => [-1, 0, 1].find((exact) => Math.abs(value - exact) < 1e-5) ?? value;
 
 /** An item of a picture at its place on the canvas. */
 export class Sprite {
@@ -80,7 +86,7 @@ export class Sprite {
   #requestRaster(screen, cache) {
     const { piece, matrix, box, bytes } = this.#item;
     const [a, b, c, d, e, f] = this.#matrix;
-    const scales = [Math.hypot(matrix[0], matrix[1]), Math.hypot(matrix[2], matrix[3])];
+    const scales = [Math.hypot(matrix[0], matrix[1]), Math.hypot(matrix[2], matrix[3])].map(steady);
     const { resizing, moving } = cache.motionOf(piece, scales, this.#matrix);
     // What stays at one size is drawn at that size, to be copied and not filtered.
     const [kx, ky] = resizing ? scales.map(rasterScale) : scales;
