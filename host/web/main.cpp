@@ -1,6 +1,8 @@
 #include <emscripten/bind.h>
 
+#include <algorithm>
 #include <limits>
+#include <map>
 #include <utility>
 
 #include "content/content.h"
@@ -35,22 +37,43 @@ class Game {
     return encoder_.encode(taken_);
   }
 
-  /// The pictures of the views that one press can lead to from the room's view, as a list, once
-  /// for each view shown; empty otherwise. They are drawn from the artwork alone, so they lack what
-  /// the flags change, but share most pieces with the views that the player will see.
+  /// The pictures of the views that one press can lead to from the room's view, as
+  /// `{"more": false, "pictures": [...]}` once for each view shown. While it stays, `more` is true
+  /// and the list holds only those that have come since, as when a button has appeared; and if
+  /// none have, it is empty. Views that have not been shown yet come first, in the room's order, as
+  /// the likeliest to be wanted next; then those shown, the latest first. They are drawn from the
+  /// artwork alone, so they lack what the flags change, but share most pieces with the views that
+  /// the player will see.
   std::string foresee() {
     auto* room = dynamic_cast<Room*>(roomInPlay(stage_));
     if (!room) return foreseeRoomOfPage();
     foreseenPage_ = 0;
-    if (room == foreseen_.get() && room->frame() == foreseenFrame_) return {};
+    const bool more = room == foreseen_.get() && room->frame() == foreseenFrame_;
+    const std::vector<std::string_view>& ahead = room->viewsAhead();
+    const std::size_t from = more ? std::min(foreseenViews_, ahead.size()) : 0;
+    if (more && from == ahead.size()) return {};
     foreseen_ = Ref<Clip>(*room);
     foreseenFrame_ = room->frame();
+    foreseenViews_ = ahead.size();
+    const art::Symbol& symbol = room->symbol();
+    if (!more) viewsShown_[{&symbol, room->frame()}] = ++viewsShownCount_;
+    const auto shownAt = [&](std::string_view label) {
+      const auto shown = viewsShown_.find({&symbol, symbol.frameOf(label)});
+      return shown == viewsShown_.end() ? 0 : shown->second;
+    };
+    std::vector<std::string_view> labels(ahead.begin() + from, ahead.end());
+    std::stable_sort(
+        labels.begin(), labels.end(), [&](std::string_view one, std::string_view other) {
+          const int oneShownAt = shownAt(one);
+          const int otherShownAt = shownAt(other);
+          return !oneShownAt ? otherShownAt : otherShownAt && oneShownAt > otherShownAt;
+        });
 
     Stage preview(host_, content::books());
     preview.setRoot(std::make_shared<Clip>(), room->symbol());
     Clip& copy = preview.root();
-    std::string pictures = "[";
-    for (const std::string_view label : room->viewsAhead()) {
+    std::string pictures = more ? R"({"more":true,"pictures":[)" : R"({"more":false,"pictures":[)";
+    for (const std::string_view label : labels) {
       copy.gotoAndStop(label);
       // What lasts from view to view, such as the bar, is on the screen already.
       for (const art::Placement& placement : room->symbol().placements) {
@@ -61,10 +84,10 @@ class Game {
           if (child->name() == placement.name) child->hide();
         }
       }
-      if (pictures.size() > 1) pictures += ',';
+      if (pictures.back() != '[') pictures += ',';
       pictures += encoder_.encode(preview.displayList());
     }
-    return pictures + ']';
+    return pictures + "]}";
   }
 
   /// On the level select, the first view of the room that its page shows: the tap on its tile
@@ -83,7 +106,7 @@ class Game {
     Clip* container = preview.root().find("cont_mc");
     if (!container) return {};
     container->add(std::make_shared<Clip>(), *symbol);
-    return "[" + encoder_.encode(preview.displayList()) + "]";
+    return R"({"more":false,"pictures":[)" + encoder_.encode(preview.displayList()) + "]}";
   }
 
   std::string pieceDocument(int piece, Matrix view, int width, int height) const {
@@ -97,6 +120,11 @@ class Game {
   DisplayList taken_;
   Ref<Clip> foreseen_;
   int foreseenFrame_ = 0;
+  /// How many views ahead of it there were.
+  std::size_t foreseenViews_ = 0;
+  /// For each view shown, a room's symbol and its frame, when it was last shown, counted in views.
+  std::map<std::pair<const art::Symbol*, int>, int> viewsShown_;
+  int viewsShownCount_ = 0;
   /// The room whose first view was foreseen last from the level select.
   int foreseenPage_ = 0;
 };

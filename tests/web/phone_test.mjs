@@ -36,6 +36,37 @@ async function clippedArtworkIsPaintedAsByTheBrowser() {
   await piecesArePaintedAsByTheBrowser();
 }
 
+/**
+ * While the player looks, the page paints the views that a press may lead to, and the press finds
+ * them ready; among them is that of a button that a press in the view has brought. In room 6, the
+ * third press on the safe brings the one that looks closer at it. And a piece that turns is drawn
+ * from one bitmap all the way round, as on the wheels of a later close-up.
+ */
+async function whatComesNextIsPaintedBeforehand() {
+  const commands = walkthrough(6);
+  let played = 0;
+  /** Plays on to the command at `end` and lets the workers finish. */
+  const playTo = async (end) => {
+    await phone.play(...commands.slice(played, end));
+    played = end;
+    await browser.run(() => probe.workersRest());
+  };
+  /** What `press`, the next of its kind, and a wait after it send to the workers. */
+  const sentFor = async (press) => {
+    const at = commands.indexOf(press, played);
+    await playTo(at);
+    const before = await browser.run(() => probe.documents.length);
+    await playTo(commands[at + 1].startsWith('wait') ? at + 2 : at + 1);
+    return (await browser.run(() => probe.documents.length)) - before;
+  };
+  // The safe's close-up is foreseen before its presses bring the button.
+  await playTo(commands.indexOf('tap bgClip.hit4') + 1);
+  const forButton = await sentFor('tap bgClip.secc2');
+  assert.equal((await phone.driver.ask('get bgClip')).label, 's43');
+  assert(forButton < 3, `the close-up waited for ${forButton} pieces`);
+  assert.equal(await sentFor('tap bgClip.r1'), 0, 'the wheel was drawn anew as it turned');
+}
+
 async function piecesArePaintedAsByTheBrowser() {
   const drawnByBrowser = phone.warnings.filter((warning) => warning.startsWith('Drawn by the'));
   assert.deepEqual(drawnByBrowser, [], 'the workers could not paint everything');
@@ -98,6 +129,8 @@ try {
     musicStartsWithTheFirstTouch,
     stillScreenDrawsNothing,
     roomIsPlayedToItsEnd,
+    // Before room 6 is finished, which would leave its safe open.
+    whatComesNextIsPaintedBeforehand,
     clippedArtworkIsPaintedAsByTheBrowser,
     languageIsChosenAndBackAsksToQuit,
     refusedWriteIsSurvived,

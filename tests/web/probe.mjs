@@ -52,7 +52,16 @@ export function installProbe({ seed, realTime }) {
     probe.music = this;
   });
   spy(CanvasRenderingContext2D, 'fillText', (text) => probe.texts.add(text));
-  spy(Worker, 'postMessage', ({ svg, w, h }) => svg && probe.documents.push({ svg, w, h }));
+  spy(Worker, 'postMessage', ({ svg, w, h }) => {
+    if (!svg) return;
+    probe.documents.push({ svg, w, h });
+    probe.sentAt = realNow();
+  });
+  /** Until no piece has gone to a worker for a while, which is when the page has all it foresaw. */
+  probe.workersRest = async () => {
+    probe.sentAt ??= realNow();
+    await probe.until(() => realNow() - probe.sentAt > 500);
+  };
   // Whatever the page draws, it draws between a save and a restore.
   spy(CanvasRenderingContext2D, 'save', () => {
     ++probe.draws;

@@ -143,7 +143,7 @@ export class RasterCache {
     return motion;
   }
 
-  /** Counts the `rasters` that are still kept as used just now. */
+  /** Counts the `rasters` that are still kept as used just now, the last as the latest. */
   touch(rasters) {
     for (const raster of rasters) {
       if (!raster || raster.dropped) continue;

@@ -45,7 +45,7 @@ export class Renderer {
   #shown = null;
   #outdated = false;
   #busy = false;
-  /** Gives the pictures that a press may bring next, as text, or nothing if they are the same. */
+  /** Gives the pictures that a press may bring next, as `Game::foresee` does. */
   #foresee = null;
   #warming = false;
   /**
@@ -118,11 +118,16 @@ export class Renderer {
       if (this.#foresee) {
         const pictures = this.#foresee();
         this.#foresee = null;
-        if (pictures) {
+        const { more, pictures: list } = pictures ? JSON.parse(pictures) : { pictures: [] };
+        if (more) {
+          // What has just come into the view, such as a button, is likely to be pressed next.
+          ahead = [...list, ...ahead];
+          foreseen = new Set();
+        } else if (list.length) {
           this.#cache.forgetForeseen();
           this.#cache.touch(this.#rastersOfViewBefore);
           this.#rastersOfViewBefore = this.#rastersShown;
-          ahead = JSON.parse(pictures);
+          ahead = list;
           foreseen = new Set();
           room = this.#cachedPixels() - pixels(this.#rastersShown);
         }
@@ -134,6 +139,9 @@ export class Renderer {
         if (raster) foreseen.add(raster);
       }
       this.#cache.foreseeing = false;
+      // Meanwhile, what is shown pushes out what was used least lately: let that be what was
+      // foreseen last, and so is the least likely to be wanted.
+      this.#cache.touch([...foreseen].reverse());
       if (pixels(foreseen) > room) ahead = [];
     }
     this.#warming = false;
