@@ -129,7 +129,6 @@ try {
     musicStartsWithTheFirstTouch,
     stillScreenDrawsNothing,
     roomIsPlayedToItsEnd,
-    // Before room 6 is finished, which would leave its safe open.
     whatComesNextIsPaintedBeforehand,
     clippedArtworkIsPaintedAsByTheBrowser,
     languageIsChosenAndBackAsksToQuit,
