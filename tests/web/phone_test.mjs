@@ -45,7 +45,7 @@ async function clippedArtworkIsPaintedAsByTheBrowser() {
 async function whatComesNextIsPaintedBeforehand() {
   const commands = walkthrough(6);
   let played = 0;
-  /** Plays on to the command at `end` and lets the workers finish. */
+  /** Plays on until the command at `end`, which is left for later, and lets the workers rest. */
   const playTo = async (end) => {
     await phone.play(...commands.slice(played, end));
     played = end;
