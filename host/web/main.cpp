@@ -62,12 +62,13 @@ class Game {
       return shown == viewsShown_.end() ? 0 : shown->second;
     };
     std::vector<std::string_view> labels(ahead.begin() + from, ahead.end());
-    std::stable_sort(
-        labels.begin(), labels.end(), [&](std::string_view one, std::string_view other) {
-          const int oneShownAt = shownAt(one);
-          const int otherShownAt = shownAt(other);
-          return !oneShownAt ? otherShownAt : otherShownAt && oneShownAt > otherShownAt;
-        });
+    std::stable_sort(labels.begin(), labels.end(),
+                     [&](std::string_view one, std::string_view other) {
+                       const int oneShownAt = shownAt(one);
+                       const int otherShownAt = shownAt(other);
+                       if (!otherShownAt) return false;
+                       return !oneShownAt || oneShownAt > otherShownAt;
+                     });
 
     Stage preview(host_, content::books());
     preview.setRoot(std::make_shared<Clip>(), room->symbol());
