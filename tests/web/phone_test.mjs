@@ -51,20 +51,20 @@ async function whatComesNextIsPaintedBeforehand() {
     played = end;
     await browser.run(() => probe.workersRest());
   };
-  /** What `press`, the next of its kind, and a wait after it send to the workers. */
-  const sentFor = async (press) => {
+  /** How many pieces `press`, the next of its kind, and a wait after it make a picture wait for. */
+  const awaitedFor = async (press) => {
     const at = commands.indexOf(press, played);
     await playTo(at);
     const before = await browser.run(() => probe.documents.length);
     await playTo(commands[at + 1].startsWith('wait') ? at + 2 : at + 1);
-    return (await browser.run(() => probe.documents.length)) - before;
+    return browser.run((from) => probe.documents.slice(from).filter((d) => d.awaited).length, before);
   };
   // The safe's close-up is foreseen before its presses bring the button.
   await playTo(commands.indexOf('tap bgClip.hit4') + 1);
-  const forButton = await sentFor('tap bgClip.secc2');
+  const forButton = await awaitedFor('tap bgClip.secc2');
   assert.equal((await phone.driver.ask('get bgClip')).label, 's43');
-  assert(forButton < 3, `the close-up waited for ${forButton} pieces`);
-  assert.equal(await sentFor('tap bgClip.r1'), 0, 'the wheel was drawn anew as it turned');
+  assert.equal(forButton, 0, 'the close-up waited for pieces');
+  assert.equal(await awaitedFor('tap bgClip.r1'), 0, 'the wheel was drawn anew as it turned');
 }
 
 async function piecesArePaintedAsByTheBrowser() {

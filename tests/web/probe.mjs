@@ -54,13 +54,38 @@ export function installProbe({ seed, realTime }) {
   spy(CanvasRenderingContext2D, 'fillText', (text) => probe.texts.add(text));
   spy(Worker, 'postMessage', ({ svg, w, h }) => {
     if (!svg) return;
-    probe.documents.push({ svg, w, h });
-    probe.sentAt = realNow();
+    // While the canvas is busy, a picture waits for the piece.
+    const awaited = document.querySelector('canvas').ariaBusy === 'true';
+    probe.documents.push({ svg, w, h, awaited });
+    ++probe.painting;
+    ++probe.worked;
   });
-  /** Until no piece has gone to a worker for a while, which is when the page has all it foresaw. */
+  probe.painting = 0;
+  probe.worked = 0;
+  const onmessage = Object.getOwnPropertyDescriptor(Worker.prototype, 'onmessage');
+  Object.defineProperty(Worker.prototype, 'onmessage', {
+    ...onmessage,
+    set(receive) {
+      onmessage.set.call(this, (event) => {
+        --probe.painting;
+        ++probe.worked;
+        receive(event);
+      });
+    },
+  });
+  const idle = () => new Promise((resolve) => nextFrame().then(() => requestIdleCallback(resolve)));
+  /**
+   * Until the page has all it foresaw. It foresees a picture at a time, each when the page is idle,
+   * so that is when no worker has had anything to do over a few idle times and half a second. Each
+   * piece goes to a worker that is free, so while none paints, none waits to be painted.
+   */
   probe.workersRest = async () => {
-    probe.sentAt ??= realNow();
-    await probe.until(() => realNow() - probe.sentAt > 500);
+    for (;;) {
+      const worked = probe.worked;
+      const since = realNow();
+      for (let times = 0; times < 3 || realNow() - since < 500; ++times) await idle();
+      if (!probe.painting && probe.worked === worked) return;
+    }
   };
   // Whatever the page draws, it draws between a save and a restore.
   spy(CanvasRenderingContext2D, 'save', () => {
