@@ -64,6 +64,8 @@ async function whatComesNextIsPaintedBeforehand() {
   const forButton = await awaitedFor('tap bgClip.secc2');
   assert.equal((await phone.driver.ask('get bgClip')).label, 's43');
   assert.equal(forButton, 0, 'the close-up waited for pieces');
+  // The wheels' gems are dealt as their close-up opens, and are foreseen as dealt.
+  assert.equal(await awaitedFor('tap bgClip.hita2'), 0, 'the wheels waited for pieces');
   assert.equal(await awaitedFor('tap bgClip.r1'), 0, 'the wheel was drawn anew as it turned');
 }
 
