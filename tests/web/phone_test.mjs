@@ -51,12 +51,20 @@ async function whatComesNextIsPaintedBeforehand() {
     played = end;
     await browser.run(() => probe.workersRest());
   };
-  /** How many pieces `press`, the next of its kind, and a wait after it make a picture wait for. */
-  const awaitedFor = async (press) => {
+  /**
+   * How many pieces `press`, the next of its kind, and a wait after it make a picture wait for.
+   * `halfway` is called half way through the wait.
+   */
+  const awaitedFor = async (press, halfway = async () => {}) => {
     const at = commands.indexOf(press, played);
     await playTo(at);
     const before = await browser.run(() => probe.documents.length);
-    await playTo(commands[at + 1].startsWith('wait') ? at + 2 : at + 1);
+    const wait = Number(/^wait (\d+)$/.exec(commands[at + 1])?.[1] ?? 0);
+    await phone.play(press, `wait ${wait / 2}`);
+    await halfway();
+    await phone.play(`wait ${wait / 2}`);
+    played = wait ? at + 2 : at + 1;
+    await browser.run(() => probe.workersRest());
     return browser.run((from) => probe.documents.slice(from).filter((d) => d.awaited).length, before);
   };
   // The safe's close-up is foreseen before its presses bring the button.
@@ -66,7 +74,11 @@ async function whatComesNextIsPaintedBeforehand() {
   assert.equal(forButton, 0, 'the close-up waited for pieces');
   // The wheels' gems are dealt as their close-up opens, and are foreseen as dealt.
   assert.equal(await awaitedFor('tap bgClip.hita2'), 0, 'the wheels waited for pieces');
-  assert.equal(await awaitedFor('tap bgClip.r1'), 0, 'the wheel was drawn anew as it turned');
+  // Turned pieces are painted as they lie, and moved along from there as they turn.
+  await looksAsOnDesktop('the wheels');
+  const forTurn = await awaitedFor('tap bgClip.r1', () => looksAsOnDesktop('the wheels as they turn'));
+  assert.equal(forTurn, 0, 'the wheel was drawn anew as it turned');
+  await looksAsOnDesktop('the wheels after a turn');
 }
 
 async function piecesArePaintedAsByTheBrowser() {

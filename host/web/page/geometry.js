@@ -34,6 +34,12 @@ export function mapped([a, b, c, d, e, f], box) {
   return { x: a * x + c * y + e - w / 2, y: b * x + d * y + f - h / 2, w, h };
 }
 
+/** The matrix that undoes `m`. */
+export function inverted([a, b, c, d, e, f]) {
+  const det = a * d - b * c;
+  return [d / det, -b / det, -c / det, a / det, (c * f - d * e) / det, (b * e - a * f) / det];
+}
+
 /** The matrix that applies `n` first and then `m`. */
 export function multiplied([a, b, c, d, e, f], [na, nb, nc, nd, ne, nf]) {
   return [

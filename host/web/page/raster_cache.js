@@ -94,6 +94,9 @@ export class RasterCache {
   #rasters = new Map();
   /** The size and place that each piece was last shown at, and when each came. */
   #lastSeen = new Map();
+  /** How each copy of a piece was drawn in the picture shown before, and in the one to be shown. */
+  #drawnBefore = new Map();
+  #drawnNow = new Map();
   /** While set, the pictures asked for are only foreseen, and are not counted as shown. */
   foreseeing = false;
 
@@ -116,6 +119,32 @@ export class RasterCache {
     this.#rasters.delete(key);
     this.#rasters.set(key, raster);
     return raster;
+  }
+
+  /** Whether that raster is in the cache and painted. */
+  isReady(piece, view, area) {
+    const raster = this.#rasters.get([piece, view, area.x, area.y, area.w, area.h].join());
+    return raster !== undefined && !raster.loading;
+  }
+
+  /** To be called before the sprites of each picture to be shown are made. */
+  nextPicture() {
+    this.#drawnBefore = this.#drawnNow;
+    this.#drawnNow = new Map();
+  }
+
+  /**
+   * How the `copy`th of a piece was drawn in the picture shown before: its `raster`, whether that
+   * is `complete`, at `scales`, and the matrix from it to the canvas, `drawn`, where the piece's own
+   * was `placed`. Null if it wasn't, or if that raster is gone.
+   */
+  drawnBefore(piece, copy) {
+    const drawn = this.#drawnBefore.get(`${piece}/${copy}`);
+    return drawn && !drawn.raster.dropped && !drawn.raster.loading ? drawn : null;
+  }
+
+  noteDrawn(piece, copy, drawn) {
+    if (!this.foreseeing) this.#drawnNow.set(`${piece}/${copy}`, drawn);
   }
 
   /**

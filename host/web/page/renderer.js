@@ -81,8 +81,11 @@ export class Renderer {
     while (this.#outdated) {
       this.#outdated = false;
       const screen = this.#size;
+      this.#cache.nextPicture();
+      const copies = new Map();
+      const copy = ({ piece }) => copies.set(piece, (copies.get(piece) ?? 0) + 1).get(piece);
       const sprites = this.#picture
-        .map((item) => new Sprite(item, screen, this.#cache))
+        .map((item) => new Sprite(item, screen, this.#cache, copy(item)))
         .filter((sprite) => !isEmpty(sprite.box));
       const rasters = new Set(sprites.map((sprite) => sprite.raster));
       const kept = new Set([...rasters, ...this.#rastersOfViewBefore]);

@@ -1,4 +1,4 @@
-import { around, intersected, isEmpty, mapped, rounded } from './geometry.js';
+import { around, intersected, inverted, isEmpty, mapped, multiplied, rounded } from './geometry.js';
 import { drawText } from './typesetter.js';
 
 const haloStrength = 3;
@@ -34,8 +34,11 @@ export class Sprite {
   #matrix;
   #halo;
 
-  /** `screen` is the canvas's size, `w` and `h`, and its pixels to a stage unit, `kx` and `ky`. */
-  constructor(item, screen, cache) {
+  /**
+   * `screen` is the canvas's size, `w` and `h`, and its pixels to a stage unit, `kx` and `ky`. The
+   * sprite is the `copy`th of its piece in the picture, from 1.
+   */
+  constructor(item, screen, cache, copy = 0) {
     const { kx, ky } = screen;
     const [a, b, c, d, e, f] = item.matrix;
     this.#item = item;
@@ -44,8 +47,10 @@ export class Sprite {
     this.#halo = item.halo * kx;
     this.signature = JSON.stringify(item);
     const crop = rounded(mapped([kx, 0, 0, ky, 0, 0], item.crop));
-    this.box = intersected(around(mapped(this.#matrix, item.box), this.#halo), crop);
-    if ('piece' in item && !isEmpty(this.box)) this.#requestRaster(screen, cache);
+    const uncropped = around(mapped(this.#matrix, item.box), this.#halo);
+    this.box = intersected(uncropped, crop);
+    const complete = this.box.w === uncropped.w && this.box.h === uncropped.h;
+    if ('piece' in item && !isEmpty(this.box)) this.#requestRaster(screen, cache, copy, complete);
   }
 
   /** Whether it hides all of `area`, so that nothing beneath it need be drawn there. */
@@ -82,12 +87,16 @@ export class Sprite {
     context.restore();
   }
 
-  /** Afterwards the matrix leads from the raster's pixels to the canvas's. */
-  #requestRaster(screen, cache) {
+  /**
+   * Afterwards the matrix leads from the raster's pixels to the canvas's. `complete` tells whether
+   * all of the piece lies in the sprite's box.
+   */
+  #requestRaster(screen, cache, copy, complete) {
     const { piece, matrix, box, bytes } = this.#item;
-    const [a, b, c, d, e, f] = this.#matrix;
+    const placed = this.#matrix;
+    const [a, b, c, d, e, f] = placed;
     const scales = [Math.hypot(matrix[0], matrix[1]), Math.hypot(matrix[2], matrix[3])].map(steady);
-    const { resizing, moving } = cache.motionOf(piece, scales, this.#matrix);
+    const { resizing, moving } = cache.motionOf(piece, scales, placed);
     // What stays at one size is drawn at that size, to be copied and not filtered.
     const [kx, ky] = resizing ? scales.map(rasterScale) : scales;
     const sx = screen.kx * kx;
@@ -95,17 +104,48 @@ export class Sprite {
     const whole = around(mapped([sx, 0, 0, sy, 0, 0], box));
     if (isEmpty(whole)) return;
     const area = whole.w * whole.h;
+    const upright = [a / sx, b / sx, c / sy, d / sy].map(snapped);
+    // The canvas takes many times as long to draw a raster turned or mirrored as to copy it, so
+    // unless the piece grows or shrinks, it is painted as it lies.
+    const turned = !resizing && upright.join() !== '1,0,0,1';
     // What rests is drawn only as far as it shows, unless most of it does.
-    const drawWhole = moving || this.box.w * this.box.h >= area * shownToDrawWhole;
-    if (drawWhole && area <= screen.w * screen.h * 1.5) {
-      // One upright raster serves however the piece slides and turns.
-      this.raster = cache.request(piece, [sx, 0, 0, sy], whole, bytes);
-      this.#matrix = [...[a / sx, b / sx, c / sy, d / sy].map(snapped), e, f];
-    } else {
-      const inView = { ...this.box, x: this.box.x - e, y: this.box.y - f };
-      this.raster = cache.request(piece, [a, b, c, d], inView, bytes);
-      this.#matrix = [1, 0, 0, 1, e, f];
+    const drawWhole = !turned && (moving || this.box.w * this.box.h >= area * shownToDrawWhole);
+    const wanted =
+      drawWhole && area <= screen.w * screen.h * 1.5
+        ? // One upright raster serves wherever the piece slides.
+          { view: [sx, 0, 0, sy], area: whole, drawn: [...upright, e, f], complete: true }
+        : {
+            view: [a, b, c, d].map(steady),
+            area: { ...this.box, x: this.box.x - e, y: this.box.y - f },
+            drawn: [1, 0, 0, 1, e, f],
+            complete,
+          };
+    // As it turns or slides, what the piece was drawn from in the picture before is moved along
+    // with it, rather than have each step wait for the piece to be painted there.
+    const before = cache.foreseeing ? null : cache.drawnBefore(piece, copy);
+    if (
+      before?.complete &&
+      before.scales === scales.join() &&
+      !cache.isReady(piece, wanted.view, wanted.area)
+    ) {
+      this.raster = before.raster;
+      const moved = multiplied(multiplied(placed, inverted(before.placed)), before.drawn);
+      const linear = moved.slice(0, 4).map(snapped);
+      const copied = linear.join() === '1,0,0,1';
+      this.#matrix = [...linear, ...moved.slice(4).map((at) => (copied ? Math.round(at) : at))];
+      cache.touch([before.raster]);
+      cache.noteDrawn(piece, copy, { ...before, placed, drawn: this.#matrix });
+      return;
     }
+    this.raster = cache.request(piece, wanted.view, wanted.area, bytes);
+    this.#matrix = wanted.drawn;
+    cache.noteDrawn(piece, copy, {
+      raster: this.raster,
+      complete: wanted.complete,
+      scales: scales.join(),
+      placed,
+      drawn: this.#matrix,
+    });
   }
 
   #drawContent(context, shift) {
