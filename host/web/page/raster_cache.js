@@ -110,7 +110,7 @@ export class RasterCache {
    * `loading`, a promise, is over; it is `opaque` if all of the area is.
    */
   request(piece, view, area, bytes) {
-    const key = [piece, view, area.x, area.y, area.w, area.h].join();
+    const key = keyOf(piece, view, area);
     const raster = this.#rasters.get(key) ?? this.#start(key, piece, view, area, bytes);
     if (raster.loading && !raster.urgent && !this.foreseeing) {
       raster.urgent = true;
@@ -123,7 +123,7 @@ export class RasterCache {
 
   /** Whether that raster is in the cache and painted. */
   isReady(piece, view, area) {
-    const raster = this.#rasters.get([piece, view, area.x, area.y, area.w, area.h].join());
+    const raster = this.#rasters.get(keyOf(piece, view, area));
     return raster !== undefined && !raster.loading;
   }
 
@@ -255,6 +255,8 @@ export class RasterCache {
     return { parts: [{ bitmap: await decode(write()), x: 0, y: 0 }], opaque: false };
   }
 }
+
+const keyOf = (piece, view, area) => [piece, view, area.x, area.y, area.w, area.h].join();
 
 async function decode(svg) {
   const image = new Image();
