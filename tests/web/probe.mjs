@@ -80,11 +80,13 @@ export function installProbe({ seed, realTime }) {
    * piece goes to a worker that is free, so while none paints, none waits to be painted.
    */
   probe.workersRest = async () => {
+    const deadline = realNow() + 120_000;
     for (;;) {
       const worked = probe.worked;
       const since = realNow();
       for (let times = 0; times < 3 || realNow() - since < 500; ++times) await idle();
       if (!probe.painting && probe.worked === worked) return;
+      if (realNow() > deadline) throw new Error('the workers never rested');
     }
   };
   // Whatever the page draws, it draws between a save and a restore.
