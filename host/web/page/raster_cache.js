@@ -135,8 +135,8 @@ export class RasterCache {
 
   /**
    * How the `copy`th of a piece was drawn in the picture shown before: its `raster`, whether that
-   * is `complete`, at `scales`, and the matrix from it to the canvas, `drawn`, where the piece's own
-   * was `placed`. Null if it wasn't, or if that raster is gone.
+   * is `complete`, at `scales`, and the matrix from it to the canvas, `drawn`, where the piece's
+   * own was `placed`. Null if it wasn't, or if that raster is gone.
    */
   drawnBefore(piece, copy) {
     const drawn = this.#drawnBefore.get(`${piece}/${copy}`);

@@ -123,29 +123,23 @@ export class Sprite {
     // As it turns or slides, what the piece was drawn from in the picture before is moved along
     // with it, rather than have each step wait for the piece to be painted there.
     const before = cache.foreseeing ? null : cache.drawnBefore(piece, copy);
-    if (
-      before?.complete &&
-      before.scales === scales.join() &&
-      !cache.isReady(piece, wanted.view, wanted.area)
-    ) {
-      this.raster = before.raster;
+    const size = scales.join();
+    let drawn;
+    const ready = cache.isReady(piece, wanted.view, wanted.area);
+    if (before?.complete && before.scales === size && !ready) {
       const moved = multiplied(multiplied(placed, inverted(before.placed)), before.drawn);
       const linear = moved.slice(0, 4).map(snapped);
       const copied = linear.join() === '1,0,0,1';
-      this.#matrix = [...linear, ...moved.slice(4).map((at) => (copied ? Math.round(at) : at))];
+      const place = moved.slice(4).map((at) => (copied ? Math.round(at) : at));
+      drawn = { ...before, drawn: [...linear, ...place] };
       cache.touch([before.raster]);
-      cache.noteDrawn(piece, copy, { ...before, placed, drawn: this.#matrix });
-      return;
+    } else {
+      const raster = cache.request(piece, wanted.view, wanted.area, bytes);
+      drawn = { raster, complete: wanted.complete, scales: size, drawn: wanted.drawn };
     }
-    this.raster = cache.request(piece, wanted.view, wanted.area, bytes);
-    this.#matrix = wanted.drawn;
-    cache.noteDrawn(piece, copy, {
-      raster: this.raster,
-      complete: wanted.complete,
-      scales: scales.join(),
-      placed,
-      drawn: this.#matrix,
-    });
+    this.raster = drawn.raster;
+    this.#matrix = drawn.drawn;
+    cache.noteDrawn(piece, copy, { ...drawn, placed });
   }
 
   #drawContent(context, shift) {
