@@ -150,9 +150,11 @@ export class RasterCache {
   /**
    * How a piece has changed of late: whether it is `resizing`, growing or pulsing, or `moving`,
    * sliding or turning. A change counts only if it came soon after the last, as in a motion;
-   * otherwise this is a new view. The wall clock tells, not the game's.
+   * otherwise this is a new view. The wall clock tells, not the game's. What is foreseen comes
+   * with a press, as a new view, however soon after the last it is foreseen.
    */
   motionOf(piece, scales, matrix) {
+    if (this.foreseeing) return { resizing: false, moving: false };
     const now = Date.now();
     const last = this.#lastSeen.get(piece);
     const [size, place] = [scales.join(), matrix.join()];
@@ -161,14 +163,12 @@ export class RasterCache {
       resizing: inMotion(last?.size, size, last?.resized),
       moving: inMotion(last?.place, place, last?.moved),
     };
-    if (!this.foreseeing) {
-      this.#lastSeen.set(piece, {
-        size,
-        resized: last?.size === size ? last.resized : now,
-        place,
-        moved: last?.place === place ? last.moved : now,
-      });
-    }
+    this.#lastSeen.set(piece, {
+      size,
+      resized: last?.size === size ? last.resized : now,
+      place,
+      moved: last?.place === place ? last.moved : now,
+    });
     return motion;
   }
 
