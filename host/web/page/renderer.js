@@ -1,4 +1,6 @@
-import { intersected, isEmpty, united } from './geometry.js';
+import { Composer } from './composer.js';
+import { changes, joined, paintAll, planned } from './drawing.js';
+import { intersected, isEmpty } from './geometry.js';
 import { RasterCache } from './raster_cache.js';
 import { Sprite } from './sprite.js';
 
@@ -16,19 +18,6 @@ const idle = () =>
   new Promise((resolve) =>
     requestAnimationFrame(() => (window.requestIdleCallback ?? requestAnimationFrame)(resolve)),
   );
-
-/** The boxes of all that differs. Walks both lists in step; what is passed over has changed. */
-function changes(before, after) {
-  const signatures = before.map((sprite) => sprite.signature);
-  const changed = [];
-  let next = 0;
-  for (const sprite of after) {
-    const same = signatures.indexOf(sprite.signature, next);
-    changed.push(...(same < 0 ? [sprite] : before.slice(next, same)));
-    if (same >= 0) next = same + 1;
-  }
-  return [...changed, ...before.slice(next)].map((sprite) => sprite.box);
-}
 
 /**
  * Draws the game's pictures on a canvas, at the device's own resolution. A picture stays until all
@@ -54,6 +43,10 @@ export class Renderer {
    */
   #rastersShown = new Set();
   #rastersOfViewBefore = new Set();
+  /** Those of the picture being shown, or last shown. */
+  #rastersWanted = new Set();
+  #trimming = false;
+  #composer = new Composer(() => this.#busy);
 
   constructor(canvas, stage, pieceDocument) {
     this.#canvas = canvas;
@@ -88,13 +81,23 @@ export class Renderer {
         .map((item) => new Sprite(item, screen, this.#cache, copy(item)))
         .filter((sprite) => !isEmpty(sprite.box));
       const rasters = new Set(sprites.map((sprite) => sprite.raster));
-      const kept = new Set([...rasters, ...this.#rastersOfViewBefore]);
-      this.#cache.trim(this.#cachedPixels(), kept);
+      this.#rastersWanted = rasters;
       await Promise.all([...rasters].map((raster) => raster?.loading));
       this.#draw(sprites, screen);
       this.#rastersShown = rasters;
     }
     this.#setBusy(false);
+    this.#trimWhenIdle();
+  }
+
+  /** Freeing bitmaps takes time, which a press should not wait for. */
+  async #trimWhenIdle() {
+    if (this.#trimming) return;
+    this.#trimming = true;
+    await idle();
+    this.#trimming = false;
+    const kept = new Set([...this.#rastersWanted, ...this.#rastersShown, ...this.#rastersOfViewBefore]);
+    this.#cache.trim(this.#cachedPixels(), kept);
   }
 
   /**
@@ -130,6 +133,7 @@ export class Renderer {
           this.#cache.forgetForeseen();
           this.#cache.touch(this.#rastersOfViewBefore);
           this.#rastersOfViewBefore = this.#rastersShown;
+          this.#composer.newView(this.#canvas, this.#shown);
           ahead = list;
           foreseen = new Set();
           room = this.#cachedPixels() - pixels(this.#rastersShown);
@@ -137,11 +141,17 @@ export class Renderer {
         continue;
       }
       this.#cache.foreseeing = true;
-      for (const item of ahead.shift()) {
-        const { raster } = new Sprite(item, this.#size, this.#cache);
-        if (raster) foreseen.add(raster);
-      }
+      const screen = this.#size;
+      const sprites = ahead
+        .shift()
+        .map((item) => new Sprite(item, screen, this.#cache))
+        .filter((sprite) => !isEmpty(sprite.box));
+      for (const { raster } of sprites) if (raster) foreseen.add(raster);
       this.#cache.foreseeing = false;
+      // Worth composing unless a press could start from a picture that has most of it.
+      const { w, h } = screen;
+      const worthIt = () => this.#cheapestStart(sprites, screen).pixels > w * h * 1.5;
+      this.#composer.foresee(sprites, screen, worthIt);
       // Meanwhile, what is shown pushes out what was used least lately: let that be what was
       // foreseen last, and so is the least likely to be wanted.
       this.#cache.touch([...foreseen].reverse());
@@ -166,28 +176,36 @@ export class Renderer {
     this.#size = { w, h, kx: w / this.#stage.w, ky: h / this.#stage.h };
   }
 
-  #draw(sprites, { w, h }) {
-    const context = this.#context;
+  /**
+   * How to draw `sprites` with the least work: from what the canvas shows, or from a picture
+   * composed ahead, the `base`, and then what differs. The `pixels` count those of the base too.
+   */
+  #cheapestStart(sprites, { w, h }) {
+    const screen = { x: 0, y: 0, w, h };
+    const boxes = (before) =>
+      joined(
+        changes(before, sprites)
+          .map((box) => intersected(box, screen))
+          .filter((box) => !isEmpty(box)),
+      );
+    let cheapest = { ...planned(sprites, this.#shown ? boxes(this.#shown) : [screen]), base: null };
+    for (const base of this.#composer.composed(w, h)) {
+      const plan = planned(sprites, boxes(base.sprites));
+      if (w * h + plan.pixels < cheapest.pixels) cheapest = { ...plan, pixels: w * h + plan.pixels, base };
+    }
+    return cheapest;
+  }
+
+  #draw(sprites, screen) {
+    const { w, h } = screen;
     // Resizing wipes the canvas, so it waits for this moment.
     if (this.#canvas.width !== w || this.#canvas.height !== h) {
       Object.assign(this.#canvas, { width: w, height: h });
       this.#shown = null;
     }
-    const changed = this.#shown ? changes(this.#shown, sprites) : [{ x: 0, y: 0, w, h }];
+    const plan = this.#cheapestStart(sprites, screen);
     this.#shown = sprites;
-    if (!changed.length) return;
-
-    const area = changed.reduce(united);
-    context.save();
-    context.beginPath();
-    context.rect(area.x, area.y, area.w, area.h);
-    context.clip();
-    // What lies under something opaque that fills the area is never seen.
-    const lowest = sprites.findLastIndex((sprite) => sprite.covers(area));
-    if (lowest < 0) context.clearRect(area.x, area.y, area.w, area.h);
-    for (const sprite of sprites.slice(Math.max(0, lowest))) {
-      if (!isEmpty(intersected(sprite.box, area))) sprite.draw(context);
-    }
-    context.restore();
+    if (plan.base) this.#context.drawImage(plan.base.bitmap, 0, 0);
+    paintAll(this.#context, plan);
   }
 }
