@@ -65,14 +65,16 @@ void Room::created() {
 
 void Room::frameBuilt() {
   owed_.settleOrphans();
+  // The new view's furniture says where it leads as its scripts run, before the view's own.
+  viewsAhead_.clear();
 }
 
 void Room::enterView(const DeclaredView& declared) {
   hasWayBack_ = !declared.view.back.empty();
-  viewsAhead_.clear();
   if (hasWayBack_) {
     backArray_.push_back(declared.view.back);
-    viewsAhead_.push_back(declared.view.back);
+    std::erase(viewsAhead_, declared.view.back);
+    viewsAhead_.insert(viewsAhead_.begin(), declared.view.back);
   }
   if (frame() == 1) after(plan_.variant.startMs, [this] { startGame(); });
   updateControls();

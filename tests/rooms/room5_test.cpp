@@ -9,6 +9,13 @@ using testing::Contains;
 using testing::IsEmpty;
 using testing::Not;
 
+TEST(Room5, TheLockersThatALookCloserOpensAreAmongItsViewsAhead) {
+  RoomSession game(5);
+  game.run("tap bgClip.hit2");
+  EXPECT_THAT(game.room().viewsAhead(), Contains("puz1pg")) << game.view();
+  EXPECT_THAT(game.room().viewsAhead(), Contains("lpg")) << game.view();
+}
+
 TEST(Room5, TheCarWantsBothWheelsAndOpensThoughItIsLeftAtOnce) {
   RoomSession game(5);
   game.run("tap bgClip.hit6; tap s5hit; tap roll1; tap bck_btn");
