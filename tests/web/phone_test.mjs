@@ -37,15 +37,12 @@ async function clippedArtworkIsPaintedAsByTheBrowser() {
 }
 
 /**
- * While the player looks, the page paints the views that a press may lead to, and the press finds
- * them ready; among them is that of a button that a press in the view has brought. In room 6, the
- * third press on the safe brings the one that looks closer at it. And a piece that turns is drawn
- * from one bitmap all the way round, as on the wheels of a later close-up.
+ * Plays `commands` in steps, letting the workers rest after each, and tells how many pieces a
+ * press made its picture wait for.
  */
-async function whatComesNextIsPaintedBeforehand() {
-  const commands = walkthrough(6);
+function stepsOf(commands) {
   let played = 0;
-  /** Plays on until the command at `end`, which is left for later, and lets the workers rest. */
+  /** Plays on until the command at `end`, which is left for later. */
   const playTo = async (end) => {
     await phone.play(...commands.slice(played, end));
     played = end;
@@ -67,6 +64,34 @@ async function whatComesNextIsPaintedBeforehand() {
     await browser.run(() => probe.workersRest());
     return browser.run((from) => probe.documents.slice(from).filter((d) => d.awaited).length, before);
   };
+  return { playTo, awaitedFor, commands };
+}
+
+/**
+ * The close-ups of a room view are foreseen as soon as it comes, while its pieces have only just
+ * been placed; and a return to the view starts from the picture that it was left as, and draws on
+ * it what has changed there meanwhile.
+ */
+async function roomViewIsKeptAndItsCloseUpsForeseen() {
+  const { awaitedFor } = stepsOf(walkthrough(room));
+  assert.equal(await awaitedFor('tap bgClip.hit1'), 0, 'the first close-up waited for pieces');
+  // In the close-up, the switch lights the cord, which shows in the room view too.
+  await awaitedFor('tap bgClip.numhit');
+  const before = await browser.run(() => probe.wholePictures);
+  await awaitedFor('tap bgClip.bck_btn');
+  assert.equal((await phone.driver.ask('get bgClip')).label, 'gamepg');
+  assert.equal(await browser.run(() => probe.wholePictures), before + 1, 'the view was drawn anew');
+  await looksAsOnDesktop('the room view with the cord lit');
+}
+
+/**
+ * While the player looks, the page paints the views that a press may lead to, and the press finds
+ * them ready; among them is that of a button that a press in the view has brought. In room 6, the
+ * third press on the safe brings the one that looks closer at it. And a piece that turns is drawn
+ * from one bitmap all the way round, as on the wheels of a later close-up.
+ */
+async function whatComesNextIsPaintedBeforehand() {
+  const { playTo, awaitedFor, commands } = stepsOf(walkthrough(6));
   // The safe's close-up is foreseen before its presses bring the button.
   await playTo(commands.indexOf('tap bgClip.hit4') + 1);
   const forButton = await awaitedFor('tap bgClip.secc2');
@@ -143,6 +168,7 @@ try {
     musicStartsWithTheFirstTouch,
     stillScreenDrawsNothing,
     roomIsPlayedToItsEnd,
+    roomViewIsKeptAndItsCloseUpsForeseen,
     whatComesNextIsPaintedBeforehand,
     clippedArtworkIsPaintedAsByTheBrowser,
     languageIsChosenAndBackAsksToQuit,

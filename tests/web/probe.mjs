@@ -52,6 +52,11 @@ export function installProbe({ seed, realTime }) {
     probe.music = this;
   });
   spy(CanvasRenderingContext2D, 'fillText', (text) => probe.texts.add(text));
+  /** How often a whole picture composed before was drawn on the canvas. */
+  probe.wholePictures = 0;
+  spy(CanvasRenderingContext2D, 'drawImage', (image) => {
+    if (image instanceof OffscreenCanvas) ++probe.wholePictures;
+  });
   spy(Worker, 'postMessage', ({ svg, w, h }) => {
     if (!svg) return;
     // While the canvas is busy, a picture waits for the piece.

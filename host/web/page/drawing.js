@@ -1,6 +1,6 @@
 import { intersected, isEmpty, united } from './geometry.js';
 
-const areaOf = (box) => (isEmpty(box) ? 0 : box.w * box.h);
+export const areaOf = (box) => (isEmpty(box) ? 0 : box.w * box.h);
 
 /** The boxes of all that differs. Walks both lists in step; what is passed over has changed. */
 export function changes(before, after) {

@@ -205,7 +205,7 @@ export class Renderer {
     }
     const plan = this.#cheapestStart(sprites, screen);
     this.#shown = sprites;
-    if (plan.base) this.#context.drawImage(plan.base.bitmap, 0, 0);
+    if (plan.base) this.#context.drawImage(plan.base.offscreen.canvas, 0, 0);
     paintAll(this.#context, plan);
   }
 }
