@@ -54,7 +54,7 @@ function setAside(offscreen) {
  * the screen's pixels. Text and lines are never taken as composed, since the device sets text.
  */
 export class Composer {
-  /** Each is a `picture`, a canvas of `w` by `h`, and the `sprites` that it shows. */
+  /** Each is a canvas of `w` by `h` with its context, `offscreen`, and the `sprites` that it shows. */
   #foreseen = [];
   #viewsLeft = [];
   /** Counts the views shown, so that work for a view gone is given up. */
