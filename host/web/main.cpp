@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <set>
 #include <utility>
 
 #include "content/content.h"
@@ -74,19 +75,17 @@ class Game {
     preview.setRoot(std::make_shared<Clip>(), room->symbol());
     Clip& copy = preview.root();
     std::string pictures = more ? R"({"more":true,"pictures":[)" : R"({"more":false,"pictures":[)";
-    const auto shownInRoom = [&](std::string_view name) {
-      const auto& children = room->children();
-      return std::any_of(children.begin(), children.end(), [&](const auto& child) {
-        return child->name() == name && child->visible();
-      });
-    };
+    std::set<std::string_view> shownInRoom;
+    for (const auto& child : room->children()) {
+      if (child->visible()) shownInRoom.insert(child->name());
+    }
     for (const std::string_view label : labels) {
       copy.gotoAndStop(label);
       // What lasts from view to view and shows, such as the bar, is on the screen already. What
       // the room hides there, such as the back button of its wide view, may show in the next.
       for (const art::Placement& placement : room->symbol().placements) {
         if (placement.name.empty() || !placement.isOn(room->frame()) ||
-            !placement.isOn(copy.frame()) || !shownInRoom(placement.name))
+            !placement.isOn(copy.frame()) || !shownInRoom.contains(placement.name))
           continue;
         for (const auto& child : copy.children()) {
           if (child->name() == placement.name) child->hide();

@@ -1,5 +1,5 @@
-import { areaOf, paint, planned } from './drawing.js';
-import { intersected } from './geometry.js';
+import { paint, planned } from './drawing.js';
+import { idle } from './idle.js';
 
 /** Pictures foreseen that are composed ahead, the likeliest first. */
 const composedAhead = 3;
@@ -14,17 +14,6 @@ const canCompose = typeof OffscreenCanvas !== 'undefined';
 
 /** Text and lines are drawn on the canvas itself each time. */
 const isComposed = (sprite) => sprite.raster !== null;
-
-/**
- * Resolves to the deadline of the next idle time after a frame, so that a picture just drawn goes
- * out first; or of the frame, where the browser can't tell.
- */
-const idleTime = () =>
-  new Promise((resolve) =>
-    requestAnimationFrame(() =>
-      window.requestIdleCallback ? requestIdleCallback(resolve) : resolve({ timeRemaining: () => 0 }),
-    ),
-  );
 
 /** Canvases set aside, to be drawn on again. */
 const spares = [];
@@ -118,13 +107,12 @@ export class Composer {
   async #compose(sprites, w, h, wanted) {
     const composed = offscreen(w, h);
     const { context } = composed;
-    const screen = { x: 0, y: 0, w, h };
-    const plan = planned(sprites, [screen]);
+    const plan = planned(sprites, [{ x: 0, y: 0, w, h }]);
     const steps = paint(context, plan);
-    const pixelsOf = [...plan.drawn.map(({ box }) => areaOf(intersected(box, screen))), 0];
+    const pixelsOf = [...plan.pixelsDrawn, 0];
     let next = 0;
     for (;;) {
-      const deadline = await idleTime();
+      const deadline = await idle();
       if (!wanted()) {
         steps.return();
         setAside(composed);

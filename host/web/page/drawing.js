@@ -1,6 +1,6 @@
 import { intersected, isEmpty, united } from './geometry.js';
 
-export const areaOf = (box) => (isEmpty(box) ? 0 : box.w * box.h);
+const areaOf = (box) => (isEmpty(box) ? 0 : box.w * box.h);
 
 /** The boxes of all that differs. Walks both lists in step; what is passed over has changed. */
 export function changes(before, after) {
@@ -43,8 +43,8 @@ export function joined(boxes) {
 
 /**
  * How `sprites` are to be drawn again in `boxes`: which are drawn, which boxes are bare below
- * them, and about how many pixels that takes. What lies under something opaque that fills a box is
- * never seen there.
+ * them, and about how many pixels that takes, in all and for each sprite drawn. What lies under
+ * something opaque that fills a box is never seen there.
  */
 export function planned(sprites, boxes) {
   let from = sprites.length;
@@ -54,15 +54,16 @@ export function planned(sprites, boxes) {
     if (lowest < 0) bare.push(box);
     from = Math.min(from, Math.max(0, lowest));
   }
-  let pixels = bare.reduce((sum, box) => sum + areaOf(box), 0);
   const drawn = [];
+  const pixelsDrawn = [];
   for (const sprite of sprites.slice(from)) {
     const shown = boxes.map((box) => areaOf(intersected(sprite.box, box))).filter((area) => area > 0);
     if (!shown.length) continue;
     drawn.push(sprite);
-    pixels += shown.reduce((sum, area) => sum + area);
+    pixelsDrawn.push(shown.reduce((sum, area) => sum + area));
   }
-  return { boxes, bare, drawn, pixels };
+  const pixels = [...bare.map(areaOf), ...pixelsDrawn].reduce((sum, area) => sum + area, 0);
+  return { boxes, bare, drawn, pixelsDrawn, pixels };
 }
 
 /**

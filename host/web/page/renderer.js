@@ -1,6 +1,7 @@
 import { Composer } from './composer.js';
 import { changes, joined, paintAll, planned } from './drawing.js';
 import { intersected, isEmpty } from './geometry.js';
+import { idle } from './idle.js';
 import { RasterCache } from './raster_cache.js';
 import { Sprite } from './sprite.js';
 
@@ -9,15 +10,6 @@ import { Sprite } from './sprite.js';
  * ten screens' worth of bitmaps, and up to twice as many on a phone with more than 4 GB.
  */
 const screensCached = 10 * Math.min(2, Math.max(1, (navigator.deviceMemory ?? 0) / 4));
-
-/**
- * Resolves once the next frame is out and the page has nothing better to do, or at the frame after
- * where it can't tell; so that what a press has drawn isn't held back.
- */
-const idle = () =>
-  new Promise((resolve) =>
-    requestAnimationFrame(() => (window.requestIdleCallback ?? requestAnimationFrame)(resolve)),
-  );
 
 /**
  * Draws the game's pictures on a canvas, at the device's own resolution. A picture stays until all
