@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <memory>
 #include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "content/content.h"
 #include "host/web/picture_encoder.h"
@@ -38,10 +41,11 @@ class Game {
     return encoder_.encode(taken_);
   }
 
-  /// The pictures of the views that one press can lead to from the room's view, as
-  /// `{"more": false, "pictures": [...]}` once for each view shown. While it stays, `more` is true
-  /// and the list holds only those that have come since, as when a button has appeared; and if
-  /// none have, it is empty. Views that have not been shown yet come first, in the room's order, as
+  /// Whether there are views to foresee that one press can lead to from the room's view, which
+  /// `nextForeseen` then gives one at a time: `{"more": false, "count": N}` once for each view
+  /// shown. While it stays, `more` is true and `count` counts those that have come since, as when a
+  /// button has appeared; they go first. Empty if none have. The way back comes first, which may
+  /// have been left long ago; then the views that have not been shown yet, in the room's order, as
   /// the likeliest to be wanted next; then those shown, the latest first. They are drawn from the
   /// artwork alone, so they lack what the flags change, but share most pieces with the views that
   /// the player will see.
@@ -49,6 +53,7 @@ class Game {
     auto* room = dynamic_cast<Room*>(roomInPlay(stage_));
     if (!room) return foreseeRoomOfPage();
     foreseenPage_ = 0;
+    pagePicture_.clear();
     const bool more = room == foreseen_.get() && room->frame() == foreseenFrame_;
     const std::vector<std::string_view>& ahead = room->viewsAhead();
     const std::size_t from = more ? std::min(foreseenViews_, ahead.size()) : 0;
@@ -62,39 +67,53 @@ class Game {
       const auto shown = viewsShown_.find({&symbol, symbol.frameOf(label)});
       return shown == viewsShown_.end() ? 0 : shown->second;
     };
+    const auto rank = [&](std::string_view label) {
+      if (label == room->wayBack()) return std::pair{0, 0};
+      const int shown = shownAt(label);
+      return shown ? std::pair{2, -shown} : std::pair{1, 0};
+    };
     std::vector<std::string_view> labels(ahead.begin() + from, ahead.end());
-    std::stable_sort(labels.begin(), labels.end(),
-                     [&](std::string_view one, std::string_view other) {
-                       const int oneShownAt = shownAt(one);
-                       const int otherShownAt = shownAt(other);
-                       if (!otherShownAt) return false;
-                       return !oneShownAt || oneShownAt > otherShownAt;
-                     });
-
-    Stage preview(host_, content::books());
-    preview.setRoot(std::make_shared<Clip>(), room->symbol());
-    Clip& copy = preview.root();
-    std::string pictures = more ? R"({"more":true,"pictures":[)" : R"({"more":false,"pictures":[)";
-    std::set<std::string_view> shownInRoom;
+    std::stable_sort(
+        labels.begin(), labels.end(),
+        [&](std::string_view one, std::string_view other) { return rank(one) < rank(other); });
+    if (!more) {
+      viewsToForesee_.clear();
+      preview_ = std::make_unique<Stage>(host_, content::books());
+      preview_->setRoot(std::make_shared<Clip>(), symbol);
+    }
+    viewsToForesee_.insert(viewsToForesee_.begin(), labels.begin(), labels.end());
+    shownInRoom_.clear();
     for (const auto& child : room->children()) {
-      if (child->visible()) shownInRoom.insert(child->name());
+      if (child->visible()) shownInRoom_.insert(std::string(child->name()));
     }
-    for (const std::string_view label : labels) {
-      copy.gotoAndStop(label);
-      // What lasts from view to view and shows, such as the bar, is on the screen already. What
-      // the room hides there, such as the back button of its wide view, may show in the next.
-      for (const art::Placement& placement : room->symbol().placements) {
-        if (placement.name.empty() || !placement.isOn(room->frame()) ||
-            !placement.isOn(copy.frame()) || !shownInRoom.contains(placement.name))
-          continue;
-        for (const auto& child : copy.children()) {
-          if (child->name() == placement.name) child->hide();
-        }
+    return std::string(more ? R"({"more":true,"count":)" : R"({"more":false,"count":)") +
+           std::to_string(labels.size()) + "}";
+  }
+
+  /// The picture of the next view that `foresee` has found, or empty if there are no more, or if
+  /// the view that they were foreseen from has gone. Each takes a moment, which the page can find
+  /// between frames.
+  std::string nextForeseen() {
+    if (!pagePicture_.empty()) return std::exchange(pagePicture_, {});
+    auto* room = dynamic_cast<Room*>(roomInPlay(stage_));
+    if (!room || room != foreseen_.get() || room->frame() != foreseenFrame_ || !preview_)
+      viewsToForesee_.clear();
+    if (viewsToForesee_.empty()) return {};
+    const std::string label = std::move(viewsToForesee_.front());
+    viewsToForesee_.erase(viewsToForesee_.begin());
+    Clip& copy = preview_->root();
+    copy.gotoAndStop(label);
+    // What lasts from view to view and shows, such as the bar, is on the screen already. What the
+    // room hides there, such as the back button of its wide view, may show in the next.
+    for (const art::Placement& placement : room->symbol().placements) {
+      if (placement.name.empty() || !placement.isOn(room->frame()) ||
+          !placement.isOn(copy.frame()) || !shownInRoom_.contains(placement.name))
+        continue;
+      for (const auto& child : copy.children()) {
+        if (child->name() == placement.name) child->hide();
       }
-      if (pictures.back() != '[') pictures += ',';
-      pictures += encoder_.encode(preview.displayList());
     }
-    return pictures + "]}";
+    return encoder_.encode(preview_->displayList());
   }
 
   /// On the level select, the first view of the room that its page shows: the tap on its tile
@@ -106,6 +125,7 @@ class Game {
     if (!symbol) return {};
     foreseenPage_ = room;
     foreseen_ = {};
+    viewsToForesee_.clear();
 
     Stage preview(host_, content::books());
     preview.setRoot(std::make_shared<Clip>(), stage_.root().symbol());
@@ -113,7 +133,8 @@ class Game {
     Clip* container = preview.root().find("cont_mc");
     if (!container) return {};
     container->add(std::make_shared<Clip>(), *symbol);
-    return R"({"more":false,"pictures":[)" + encoder_.encode(preview.displayList()) + "]}";
+    pagePicture_ = encoder_.encode(preview.displayList());
+    return R"({"more":false,"count":1})";
   }
 
   std::string pieceDocument(int piece, Matrix view, int width, int height) const {
@@ -132,8 +153,15 @@ class Game {
   /// For each view shown, a room's symbol and its frame, when it was last shown, counted in views.
   std::map<std::pair<const art::Symbol*, int>, int> viewsShown_;
   int viewsShownCount_ = 0;
-  /// The room whose first view was foreseen last from the level select.
+  /// The room whose first view was foreseen last from the level select, and its picture until it
+  /// is taken.
   int foreseenPage_ = 0;
+  std::string pagePicture_;
+  /// The labels of the views still to foresee, the next first, and where they are drawn.
+  std::vector<std::string> viewsToForesee_;
+  std::unique_ptr<Stage> preview_;
+  /// The names of the room's children that show in the view that they are foreseen from.
+  std::set<std::string, std::less<>> shownInRoom_;
 };
 
 EMSCRIPTEN_BINDINGS(kelvane) {
@@ -158,6 +186,7 @@ EMSCRIPTEN_BINDINGS(kelvane) {
       .function("showsHandCursor", &Game::showsHandCursor)
       .function("takePicture", &Game::takePicture)
       .function("foresee", &Game::foresee)
+      .function("nextForeseen", &Game::nextForeseen)
       .function("pieceDocument", &Game::pieceDocument);
 }
 

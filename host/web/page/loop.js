@@ -6,6 +6,10 @@ export class Loop {
   #timer = 0;
   #frame = 0;
   #stopped = false;
+  #foresight = {
+    views: () => this.#game.foresee(),
+    next: () => this.#game.nextForeseen(),
+  };
 
   constructor(game, renderer) {
     this.#game = game;
@@ -39,7 +43,7 @@ export class Loop {
     const picture = this.#game.takePicture();
     if (picture) {
       this.#renderer.show(JSON.parse(picture));
-      this.#renderer.foresee(() => this.#game.foresee());
+      this.#renderer.foresee(this.#foresight);
     }
 
     // What is due within a tick or so moves with the display, and rests while the page is hidden.

@@ -26,8 +26,13 @@ export class Renderer {
   #shown = null;
   #outdated = false;
   #busy = false;
-  /** Gives the pictures that a press may bring next, as `Game::foresee` does. */
-  #foresee = null;
+  /**
+   * Finds the views that a press may bring next, and then gives their pictures one at a time, as
+   * `Game::foresee` and `Game::nextForeseen` do.
+   */
+  #foresight = null;
+  /** Whether the views ahead may have changed since the page last asked. */
+  #viewsChanged = false;
   #warming = false;
   /**
    * The rasters of the picture last shown, and of that shown when the view before came: Back
@@ -93,49 +98,56 @@ export class Renderer {
   }
 
   /**
-   * Once the picture is on the screen, gets the pieces of those that `foresee` gives ready, so
-   * that the view that a press brings can be shown at once. They are asked for one picture at a
-   * time while nothing else is drawn, and painted after whatever a picture to be shown needs;
-   * no more than the cache keeps beside the picture, which is the view before at the next press.
+   * Once the picture is on the screen, gets the pieces of the pictures that `foresight` gives
+   * ready, so that the view that a press brings can be shown at once. Each picture is asked for
+   * in an idle time of its own while nothing else is drawn, and painted after whatever a picture to
+   * be shown needs; no more than the cache keeps beside the picture, which is the view before at
+   * the next press. `foresight` has `views()`, which tells whether there are new views to foresee,
+   * as `{more, count}` or empty, and `next()`, which gives the picture of the next or empty.
    */
-  foresee(foresee) {
-    this.#foresee = foresee;
+  foresee(foresight) {
+    this.#foresight = foresight;
+    this.#viewsChanged = true;
     if (!this.#warming) this.#warm();
   }
 
   async #warm() {
     this.#warming = true;
-    let ahead = [];
+    let ahead = false;
     // Foreseen beyond the room that the cache has, pictures would push out those foreseen first.
     let foreseen = new Set();
     let room = 0;
     const pixels = (rasters) => [...rasters].reduce((sum, raster) => sum + (raster?.pixels ?? 0), 0);
-    while (this.#foresee || ahead.length) {
+    while (this.#viewsChanged || ahead) {
       await idle();
       if (this.#busy) continue;
-      if (this.#foresee) {
-        const pictures = this.#foresee();
-        this.#foresee = null;
-        const { more, pictures: list } = pictures ? JSON.parse(pictures) : { pictures: [] };
+      if (this.#viewsChanged) {
+        this.#viewsChanged = false;
+        const views = this.#foresight.views();
+        const { more, count } = views ? JSON.parse(views) : { count: 0 };
         if (more) {
           // What has just come into the view, such as a button, is likely to be pressed next.
-          ahead = [...list, ...ahead];
+          ahead = true;
           foreseen = new Set();
-        } else if (list.length) {
+        } else if (count) {
           this.#cache.forgetForeseen();
           this.#cache.touch(this.#rastersOfViewBefore);
           this.#rastersOfViewBefore = this.#rastersShown;
           this.#composer.newView(this.#canvas, this.#shown);
-          ahead = list;
+          ahead = true;
           foreseen = new Set();
           room = this.#cachedPixels() - pixels(this.#rastersShown);
         }
         continue;
       }
+      const picture = this.#foresight.next();
+      if (!picture) {
+        ahead = false;
+        continue;
+      }
       this.#cache.foreseeing = true;
       const screen = this.#size;
-      const sprites = ahead
-        .shift()
+      const sprites = JSON.parse(picture)
         .map((item) => new Sprite(item, screen, this.#cache))
         .filter((sprite) => !isEmpty(sprite.box));
       for (const { raster } of sprites) if (raster) foreseen.add(raster);
@@ -147,7 +159,7 @@ export class Renderer {
       // Meanwhile, what is shown pushes out what was used least lately: let that be what was
       // foreseen last, and so is the least likely to be wanted.
       this.#cache.touch([...foreseen].reverse());
-      if (pixels(foreseen) > room) ahead = [];
+      if (pixels(foreseen) > room) ahead = false;
     }
     this.#warming = false;
   }
