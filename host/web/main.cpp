@@ -44,11 +44,10 @@ class Game {
   /// Whether there are views to foresee that one press can lead to from the room's view, which
   /// `nextForeseen` then gives one at a time: `{"more": false, "count": N}` once for each view
   /// shown. While it stays, `more` is true and `count` counts those that have come since, as when a
-  /// button has appeared; they go first. Empty if none have. The way back comes first, which may
-  /// have been left long ago; then the views that have not been shown yet, in the room's order, as
-  /// the likeliest to be wanted next; then those shown, the latest first. They are drawn from the
-  /// artwork alone, so they lack what the flags change, but share most pieces with the views that
-  /// the player will see.
+  /// button has appeared; they go first. Empty if none have. Views that have not been shown yet
+  /// come first, in the room's order, as the likeliest to be wanted next; then those shown, the
+  /// latest first. They are drawn from the artwork alone, so they lack what the flags change, but
+  /// share most pieces with the views that the player will see.
   std::string foresee() {
     auto* room = dynamic_cast<Room*>(roomInPlay(stage_));
     if (!room) return foreseeRoomOfPage();
@@ -67,15 +66,14 @@ class Game {
       const auto shown = viewsShown_.find({&symbol, symbol.frameOf(label)});
       return shown == viewsShown_.end() ? 0 : shown->second;
     };
-    const auto rank = [&](std::string_view label) {
-      if (label == room->wayBack()) return std::pair{0, 0};
-      const int shown = shownAt(label);
-      return shown ? std::pair{2, -shown} : std::pair{1, 0};
-    };
     std::vector<std::string_view> labels(ahead.begin() + from, ahead.end());
-    std::stable_sort(
-        labels.begin(), labels.end(),
-        [&](std::string_view one, std::string_view other) { return rank(one) < rank(other); });
+    std::stable_sort(labels.begin(), labels.end(),
+                     [&](std::string_view one, std::string_view other) {
+                       const int oneShownAt = shownAt(one);
+                       const int otherShownAt = shownAt(other);
+                       if (!otherShownAt) return false;
+                       return !oneShownAt || oneShownAt > otherShownAt;
+                     });
     if (!more) {
       viewsToForesee_.clear();
       preview_ = std::make_unique<Stage>(host_, content::books());

@@ -70,8 +70,8 @@ void Room::frameBuilt() {
 }
 
 void Room::enterView(const DeclaredView& declared) {
-  wayBack_ = declared.view.back;
-  if (!wayBack_.empty()) {
+  hasWayBack_ = !declared.view.back.empty();
+  if (hasWayBack_) {
     backArray_.push_back(declared.view.back);
     std::erase(viewsAhead_, declared.view.back);
     viewsAhead_.insert(viewsAhead_.begin(), declared.view.back);
@@ -136,7 +136,7 @@ void Room::backfun() {
 
 void Room::stepBack() {
   pendingBack_ = 0;
-  if (wayBack_.empty()) return;
+  if (!hasWayBack_) return;
   goingBack();
   const std::string_view label = backArray_.back();
   backArray_.pop_back();
@@ -192,7 +192,7 @@ void Room::updateControls() {
     if (!names.blocker.empty()) child(names.blocker).setVisible(blocked || ended_);
     if (!names.backdrop.empty()) child(names.backdrop).setVisible(panelOpen);
   }
-  child(names.backButton).setVisible(!anyLeft(hidingBack_) && !wayBack_.empty() && !ended_);
+  child(names.backButton).setVisible(!anyLeft(hidingBack_) && hasWayBack_ && !ended_);
   shell_.showOphide(panelOpen || !started_);
 }
 

@@ -65,8 +65,6 @@ class Room : public Clip {
   /// else in it leads to, and its way back.
   /// A host may get their pictures ready while the player looks.
   const std::vector<std::string_view>& viewsAhead() const { return viewsAhead_; }
-  /// Where the back button of the view shown leads; empty if it has none.
-  std::string_view wayBack() const { return wayBack_; }
 
   // Restoring a view from the flags. These skip what the view does not hold, but a path that no
   // view of the room holds is a fault.
@@ -185,7 +183,7 @@ class Room : public Clip {
   std::vector<DeclaredView> views_;
   std::vector<std::string_view> backArray_;
   std::vector<std::string_view> viewsAhead_;
-  std::string_view wayBack_;
+  bool hasWayBack_ = false;
   TimerId pendingBack_ = 0;
 
   /// 0 for nothing.
