@@ -27,7 +27,34 @@ const std::map<std::string_view, std::shared_ptr<Room> (*)(RoomHost&)> levels = 
     {"level7", make<level7>}, {"level8", make<level8>}, {"level9", make<level9>},
 };
 
+/// For a likeness, which is only looked at.
+class NoShell final : public RoomHost {
+ public:
+  void interAdFun() override {}
+  void showOphide(bool) override {}
+  void startClock(int) override {}
+  void stopClock(int) override {}
+  void hideOptions() override {}
+  void incFunc() override {}
+  void scoreFunc(int) override {}
+  void showScreen(std::string_view) override {}
+  Totals totalScrCalculation() override { return {}; }
+  void removeEventFun() override {}
+  void decorefun() override {}
+  void final_refresh() override {}
+};
+
 }  // namespace
+
+std::shared_ptr<Room> makeLikeness(const Room& room) {
+  static NoShell noShell;
+  const auto level = levels.find(room.className());
+  if (level == levels.end()) return nullptr;
+  const std::shared_ptr<Room> likeness = level->second(noShell);
+  puzzles::bindAll(*likeness);
+  likeness->takeStepsOf(room);
+  return likeness;
+}
 
 std::shared_ptr<Clip> makeRoom(std::string_view className, RoomHost& shell) {
   const auto level = levels.find(className);

@@ -12,4 +12,10 @@ namespace kelvane {
 /// for any other name.
 std::shared_ptr<Clip> makeRoom(std::string_view className, RoomHost& shell);
 
+class Room;
+/// A fresh room of the class of `room`, which has done what `room` has done and counts as started,
+/// to be built on a stage of its own: each view that it is sent to shows as `room` would show it
+/// now, but for what the player holds. It tells the shell nothing.
+std::shared_ptr<Room> makeLikeness(const Room& room);
+
 }  // namespace kelvane

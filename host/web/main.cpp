@@ -1,9 +1,12 @@
 #include <emscripten/bind.h>
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <memory>
+#include <random>
 #include <set>
 #include <string>
 #include <utility>
@@ -13,6 +16,7 @@
 #include "host/web/picture_encoder.h"
 #include "host/web/web_host.h"
 #include "rooms/framework/room.h"
+#include "rooms/rooms.h"
 #include "shell/game.h"
 
 namespace kelvane {
@@ -43,30 +47,34 @@ class Game {
 
   /// Whether there are views to foresee that one press can lead to from the room's view, which
   /// `nextForeseen` then gives one at a time: `{"more": false, "count": N}` once for each view
-  /// shown. While it stays, `more` is true and `count` counts those that have come since, as when a
-  /// button has appeared; they go first. Empty if none have. Views that have not been shown yet
-  /// come first, in the room's order, as the likeliest to be wanted next; then those shown, the
-  /// latest first. They are drawn from the artwork alone, so they lack what the flags change, but
-  /// share most pieces with the views that the player will see.
+  /// shown. While it stays, `more` is true and `count` counts those to foresee since, which go
+  /// first: views that have come, as when a button has appeared, and after a step done there, the
+  /// views ahead that have been seen, which may show it. Empty if there are none. Views that have
+  /// not been shown yet come first, in the room's order, as the likeliest to be wanted next; then
+  /// those shown, the latest first.
   std::string foresee() {
     auto* room = dynamic_cast<Room*>(roomInPlay(stage_));
     if (!room) return foreseeRoomOfPage();
     foreseenPage_ = 0;
     pagePicture_.clear();
-    const bool more = room == foreseen_.get() && room->frame() == foreseenFrame_;
-    const std::vector<std::string_view>& ahead = room->viewsAhead();
-    const std::size_t from = more ? std::min(foreseenViews_, ahead.size()) : 0;
-    if (more && from == ahead.size()) return {};
-    foreseen_ = Ref<Clip>(*room);
-    foreseenFrame_ = room->frame();
-    foreseenViews_ = ahead.size();
+    const bool sameView = room == foreseen_.get() && room->frame() == foreseenFrame_;
     const art::Symbol& symbol = room->symbol();
-    if (!more) viewsShown_[{&symbol, room->frame()}] = ++viewsShownCount_;
+    if (!sameView) viewsShown_[{&symbol, room->frame()}] = ++viewsShownCount_;
     const auto shownAt = [&](std::string_view label) {
       const auto shown = viewsShown_.find({&symbol, symbol.frameOf(label)});
       return shown == viewsShown_.end() ? 0 : shown->second;
     };
+    const std::vector<std::string_view>& ahead = room->viewsAhead();
+    const std::size_t from = sameView ? std::min(foreseenViews_, ahead.size()) : 0;
     std::vector<std::string_view> labels(ahead.begin() + from, ahead.end());
+    if (sameView && room->stepsDone() != foreseenSteps_) {
+      std::copy_if(ahead.begin(), ahead.begin() + from, std::back_inserter(labels), shownAt);
+    }
+    foreseenSteps_ = room->stepsDone();
+    if (sameView && labels.empty()) return {};
+    foreseen_ = Ref<Clip>(*room);
+    foreseenFrame_ = room->frame();
+    foreseenViews_ = ahead.size();
     std::stable_sort(labels.begin(), labels.end(),
                      [&](std::string_view one, std::string_view other) {
                        const int oneShownAt = shownAt(one);
@@ -74,44 +82,48 @@ class Game {
                        if (!otherShownAt) return false;
                        return !oneShownAt || oneShownAt > otherShownAt;
                      });
-    if (!more) {
-      viewsToForesee_.clear();
-      preview_ = std::make_unique<Stage>(host_, content::books());
-      preview_->setRoot(std::make_shared<Clip>(), symbol);
-    }
+    if (!sameView) viewsToForesee_.clear();
+    std::erase_if(viewsToForesee_, [&](const std::string& label) {
+      return std::find(labels.begin(), labels.end(), label) != labels.end();
+    });
     viewsToForesee_.insert(viewsToForesee_.begin(), labels.begin(), labels.end());
     shownInRoom_.clear();
     for (const auto& child : room->children()) {
       if (child->visible()) shownInRoom_.insert(std::string(child->name()));
     }
-    return std::string(more ? R"({"more":true,"count":)" : R"({"more":false,"count":)") +
+    return std::string(sameView ? R"({"more":true,"count":)" : R"({"more":false,"count":)") +
            std::to_string(labels.size()) + "}";
   }
 
   /// The picture of the next view that `foresee` has found, or empty if there are no more, or if
-  /// the view that they were foreseen from has gone. Each takes a moment, which the page can find
-  /// between frames.
+  /// the view that they were foreseen from has gone. It is drawn from a likeness of the room, so
+  /// it shows what the player has done there, but not what they hold. Each takes a moment, which
+  /// the page can find between frames.
   std::string nextForeseen() {
     if (!pagePicture_.empty()) return std::exchange(pagePicture_, {});
     auto* room = dynamic_cast<Room*>(roomInPlay(stage_));
-    if (!room || room != foreseen_.get() || room->frame() != foreseenFrame_ || !preview_)
+    if (!room || room != foreseen_.get() || room->frame() != foreseenFrame_)
       viewsToForesee_.clear();
-    if (viewsToForesee_.empty()) return {};
-    const std::string label = std::move(viewsToForesee_.front());
-    viewsToForesee_.erase(viewsToForesee_.begin());
-    Clip& copy = preview_->root();
-    copy.gotoAndStop(label);
-    // What lasts from view to view and shows, such as the bar, is on the screen already. What the
-    // room hides there, such as the back button of its wide view, may show in the next.
-    for (const art::Placement& placement : room->symbol().placements) {
-      if (placement.name.empty() || !placement.isOn(room->frame()) ||
-          !placement.isOn(copy.frame()) || !shownInRoom_.contains(placement.name))
-        continue;
-      for (const auto& child : copy.children()) {
-        if (child->name() == placement.name) child->hide();
+    while (!viewsToForesee_.empty()) {
+      const std::string label = std::move(viewsToForesee_.front());
+      viewsToForesee_.erase(viewsToForesee_.begin());
+      Room& likeness = likenessOf(*room);
+      likeness.showView(label);
+      // Its scripts may move it on at once, to a view that is no more likely than any other.
+      if (likeness.frame() != likeness.symbol().frameOf(label)) continue;
+      // What lasts from view to view and shows, such as the bar, is on the screen already. What
+      // the room hides there, such as the back button of its wide view, may show in the next.
+      for (const art::Placement& placement : room->symbol().placements) {
+        if (placement.name.empty() || !placement.isOn(room->frame()) ||
+            !placement.isOn(likeness.frame()) || !shownInRoom_.contains(placement.name))
+          continue;
+        for (const auto& child : likeness.children()) {
+          if (child->name() == placement.name) child->hide();
+        }
       }
+      return encoder_.encode(likeness_->displayList());
     }
-    return encoder_.encode(preview_->displayList());
+    return {};
   }
 
   /// On the level select, the first view of the room that its page shows: the tap on its tile
@@ -140,14 +152,51 @@ class Game {
   }
 
  private:
+  /// For a likeness of the room: chances of its own, and nothing stored, played or opened.
+  class QuietHost final : public Host {
+   public:
+    explicit QuietHost(Host& host) : host_(host) {}
+    void trace(std::string_view line) override { host_.trace(line); }
+    double random() override { return std::ldexp(chance_(), -32); }
+    StoredValues loadStore(std::string_view) override { return {}; }
+    void flushStore(std::string_view, const StoredValues&) override {}
+    const Settings& settings() const override { return host_.settings(); }
+    void playMusic() override {}
+    void stopAllSounds() override {}
+    void openLink(std::string_view) override {}
+    void keepAwake() override {}
+    void exit() override {}
+    std::string processor() const override { return host_.processor(); }
+
+   private:
+    Host& host_;
+    std::mt19937 chance_;
+  };
+
+  /// Made again once the room has done a step since, or the likeness one of its own.
+  Room& likenessOf(Room& room) {
+    const int steps = room.stepsDone();
+    auto* likeness = likeness_ ? dynamic_cast<Room*>(&likeness_->root()) : nullptr;
+    if (!likeness || likenessOf_.get() != &room || likenessSteps_ != steps ||
+        likeness->stepsDone() != steps) {
+      likeness_ = std::make_unique<Stage>(quietHost_, content::books());
+      likeness_->setRoot(makeLikeness(room), room.symbol());
+      likenessOf_ = Ref<Clip>(room);
+      likenessSteps_ = steps;
+    }
+    return dynamic_cast<Room&>(likeness_->root());
+  }
+
   WebHost host_;
+  QuietHost quietHost_{host_};
   Stage stage_{host_, content::books()};
   PictureEncoder encoder_;
   DisplayList taken_;
   Ref<Clip> foreseen_;
   int foreseenFrame_ = 0;
-  /// How many views ahead of it there were.
+  /// How many views ahead of it there were, and how many steps the room had done.
   std::size_t foreseenViews_ = 0;
+  int foreseenSteps_ = 0;
   /// For each view shown, a room's symbol and its frame, when it was last shown, counted in views.
   std::map<std::pair<const art::Symbol*, int>, int> viewsShown_;
   int viewsShownCount_ = 0;
@@ -155,9 +204,12 @@ class Game {
   /// is taken.
   int foreseenPage_ = 0;
   std::string pagePicture_;
-  /// The labels of the views still to foresee, the next first, and where they are drawn.
+  /// The labels of the views still to foresee, the next first.
   std::vector<std::string> viewsToForesee_;
-  std::unique_ptr<Stage> preview_;
+  /// Where they are drawn: a likeness of the room, made when it had done that many steps.
+  std::unique_ptr<Stage> likeness_;
+  Ref<Clip> likenessOf_;
+  int likenessSteps_ = 0;
   /// The names of the room's children that show in the view that they are foreseen from.
   std::set<std::string, std::less<>> shownInRoom_;
 };

@@ -210,4 +210,14 @@ void Room::endRoom() {
   after(plan_.endStepMs, tweeningFunc);
 }
 
+int Room::stepsDone() const {
+  return static_cast<int>(std::count_if(flags_.begin(), flags_.end(),
+                                        [](const auto& each) { return each.second.isSet; }));
+}
+
+void Room::takeStepsOf(const Room& room) {
+  for (const auto& [name, state] : room.flags_) flags_[name].isSet = state.isSet;
+  started_ = true;
+}
+
 }  // namespace kelvane

@@ -132,6 +132,15 @@ class Room : public Clip {
   /// Stores progress, scores the room and leaves it. Only the first call counts.
   void endRoom();
 
+  // For a host that draws views ahead of the player
+
+  /// How many of the room's flags are set. It grows with every step done.
+  int stepsDone() const;
+  /// Before this room is built: takes the flags of `room`, a room of its class, and counts as
+  /// started without starting, so that each view shows as `room` would show it now, but for what
+  /// the player holds.
+  void takeStepsOf(const Room& room);
+
  protected:
   struct View {
     /// Where the back button leads; a view without one has no back button.

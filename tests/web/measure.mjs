@@ -88,6 +88,7 @@ const phone = await Phone.start(build);
 try {
   await phone.load();
   await timeViews(phone);
+  for (const error of phone.errors) console.log('The page reported:', JSON.stringify(error));
   if (shots) {
     await phone.load();
     await phone.play('wait 3000', 'tap combobox', 'tap lb10.txt');

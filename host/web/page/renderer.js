@@ -36,7 +36,7 @@ export class Renderer {
   #warming = false;
   /**
    * The rasters of the picture last shown, and of that shown when the view before came: Back
-   * leads there, and the game foresees a view only as its artwork has it.
+   * leads there, and the game foresees a view without what the player holds.
    */
   #rastersShown = new Set();
   #rastersOfViewBefore = new Set();
