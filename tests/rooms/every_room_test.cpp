@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "puzzles/puzzle.h"
 #include "rooms/rooms.h"
 #include "tests/player/finger.h"
