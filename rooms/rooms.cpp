@@ -48,11 +48,8 @@ class NoShell final : public RoomHost {
 
 std::shared_ptr<Room> makeLikeness(const Room& room) {
   static NoShell noShell;
-  const auto level = levels.find(room.className());
-  if (level == levels.end()) return nullptr;
-  const std::shared_ptr<Room> likeness = level->second(noShell);
-  puzzles::bindAll(*likeness);
-  likeness->takeStepsOf(room);
+  const auto likeness = std::static_pointer_cast<Room>(makeRoom(room.className(), noShell));
+  if (likeness) likeness->takeStepsOf(room);
   return likeness;
 }
 
