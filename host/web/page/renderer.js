@@ -7,9 +7,11 @@ import { Sprite } from './sprite.js';
 
 /**
  * Enough for the views that a player goes to and fro between, and those that a press can bring:
- * ten screens' worth of bitmaps, and up to twice as many on a phone with more than 4 GB.
+ * ten screens' worth of bitmaps, and up to three times as many on a phone with more than 4 GB,
+ * which the browser reports as 8. A screen of a phone held sideways is about 3 million pixels,
+ * 12 MB; room 5's workshop leads to seventeen close-ups, whose pieces take 25 screens.
  */
-const screensCached = 10 * Math.min(2, Math.max(1, (navigator.deviceMemory ?? 0) / 4));
+const screensCached = 10 * Math.min(3, Math.max(1, (navigator.deviceMemory ?? 0) / 2 - 1));
 
 /**
  * Draws the game's pictures on a canvas, at the device's own resolution. A picture stays until all
