@@ -53,6 +53,14 @@ std::shared_ptr<Room> makeLikeness(const Room& room) {
   return likeness;
 }
 
+std::shared_ptr<Room> makeLikeness(std::string_view className) {
+  static NoShell noShell;
+  const auto likeness = std::static_pointer_cast<Room>(makeRoom(className, noShell));
+  // It has done all that a room just entered has done.
+  if (likeness) likeness->takeStepsOf(*likeness);
+  return likeness;
+}
+
 std::shared_ptr<Clip> makeRoom(std::string_view className, RoomHost& shell) {
   const auto level = levels.find(className);
   if (level == levels.end()) return nullptr;

@@ -17,5 +17,7 @@ class Room;
 /// to be built on a stage of its own: each view that it is sent to shows as `room` would show it
 /// now, but for what the player holds. It tells the shell nothing.
 std::shared_ptr<Room> makeLikeness(const Room& room);
+/// The same, of a room of the class `className` that has only just been entered.
+std::shared_ptr<Room> makeLikeness(std::string_view className);
 
 }  // namespace kelvane

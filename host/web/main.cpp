@@ -102,15 +102,17 @@ class Game {
   std::string nextForeseen() {
     if (!pagePicture_.empty()) return std::exchange(pagePicture_, {});
     auto* room = dynamic_cast<Room*>(roomInPlay(stage_));
-    if (!room || room != foreseen_.get() || room->frame() != foreseenFrame_)
+    const bool fromPage = !room && foreseenPage_ && roomOnShownPage(stage_) == foreseenPage_;
+    if (!fromPage && (!room || room != foreseen_.get() || room->frame() != foreseenFrame_))
       viewsToForesee_.clear();
     while (!viewsToForesee_.empty()) {
       const std::string label = std::move(viewsToForesee_.front());
       viewsToForesee_.erase(viewsToForesee_.begin());
-      Room& likeness = likenessOf(*room);
+      Room& likeness = likenessOf(room);
       likeness.showView(label);
       // Its scripts may move it on at once, to a view that is no more likely than any other.
       if (likeness.frame() != likeness.symbol().frameOf(label)) continue;
+      if (!room) return encoder_.encode(likeness_->displayList());
       // What lasts from view to view and shows, such as the bar, is on the screen already. What
       // the room hides there, such as the back button of its wide view, may show in the next.
       for (const art::Placement& placement : room->symbol().placements) {
@@ -126,8 +128,9 @@ class Game {
     return {};
   }
 
-  /// On the level select, the first view of the room that its page shows: the tap on its tile
-  /// brings the slowest picture of all.
+  /// On the level select, the first view of the room that its page shows, as the tap on its tile
+  /// brings the slowest picture of all, and then the views that its first view leads to: once in
+  /// the room, a second is too little to paint them all.
   std::string foreseeRoomOfPage() {
     const int room = roomOnShownPage(stage_);
     if (!room || room == foreseenPage_) return {};
@@ -144,7 +147,9 @@ class Game {
     if (!container) return {};
     container->add(std::make_shared<Clip>(), *symbol);
     pagePicture_ = encoder_.encode(preview.displayList());
-    return R"({"more":false,"count":1})";
+    const std::vector<std::string_view>& ahead = likenessOf(nullptr).viewsAhead();
+    viewsToForesee_.assign(ahead.begin(), ahead.end());
+    return R"({"more":false,"count":)" + std::to_string(1 + ahead.size()) + "}";
   }
 
   std::string pieceDocument(int piece, Matrix view, int width, int height) const {
@@ -173,15 +178,23 @@ class Game {
     std::mt19937 chance_;
   };
 
-  /// Made again once the room has done a step since, or the likeness one of its own.
-  Room& likenessOf(Room& room) {
-    const int steps = room.stepsDone();
+  /// Of `room`, or with none, of the room on the level select's page, just entered. Made again
+  /// once the room has done a step since, or the likeness one of its own.
+  Room& likenessOf(Room* room) {
+    const int steps = room ? room->stepsDone() : 0;
+    const int page = room ? 0 : foreseenPage_;
     auto* likeness = likeness_ ? dynamic_cast<Room*>(&likeness_->root()) : nullptr;
-    if (!likeness || likenessOf_.get() != &room || likenessSteps_ != steps ||
-        likeness->stepsDone() != steps) {
+    if (!likeness || likenessOf_.get() != room || likenessPage_ != page ||
+        likenessSteps_ != steps || likeness->stepsDone() != steps) {
       likeness_ = std::make_unique<Stage>(quietHost_, content::books());
-      likeness_->setRoot(makeLikeness(room), room.symbol());
-      likenessOf_ = Ref<Clip>(room);
+      if (room) {
+        likeness_->setRoot(makeLikeness(*room), room->symbol());
+      } else {
+        const std::string className = numbered("level", page);
+        likeness_->setRoot(makeLikeness(className), *stage_.findSymbol(className));
+      }
+      likenessOf_ = room ? Ref<Clip>(*room) : Ref<Clip>();
+      likenessPage_ = page;
       likenessSteps_ = steps;
     }
     return dynamic_cast<Room&>(likeness_->root());
@@ -209,6 +222,7 @@ class Game {
   /// Where they are drawn: a likeness of the room, made when it had done that many steps.
   std::unique_ptr<Stage> likeness_;
   Ref<Clip> likenessOf_;
+  int likenessPage_ = 0;
   int likenessSteps_ = 0;
   /// The names of the room's children that show in the view that they are foreseen from.
   std::set<std::string, std::less<>> shownInRoom_;
