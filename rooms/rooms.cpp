@@ -47,8 +47,7 @@ class NoShell final : public RoomHost {
 }  // namespace
 
 std::shared_ptr<Room> makeLikeness(const Room& room) {
-  static NoShell noShell;
-  const auto likeness = std::static_pointer_cast<Room>(makeRoom(room.className(), noShell));
+  const auto likeness = makeLikeness(room.className());
   if (likeness) likeness->takeStepsOf(room);
   return likeness;
 }

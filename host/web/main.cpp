@@ -112,17 +112,7 @@ class Game {
       likeness.showView(label);
       // Its scripts may move it on at once, to a view that is no more likely than any other.
       if (likeness.frame() != likeness.symbol().frameOf(label)) continue;
-      if (!room) return encoder_.encode(likeness_->displayList());
-      // What lasts from view to view and shows, such as the bar, is on the screen already. What
-      // the room hides there, such as the back button of its wide view, may show in the next.
-      for (const art::Placement& placement : room->symbol().placements) {
-        if (placement.name.empty() || !placement.isOn(room->frame()) ||
-            !placement.isOn(likeness.frame()) || !shownInRoom_.contains(placement.name))
-          continue;
-        for (const auto& child : likeness.children()) {
-          if (child->name() == placement.name) child->hide();
-        }
-      }
+      if (room) hideWhatShows(*room, likeness);
       return encoder_.encode(likeness_->displayList());
     }
     return {};
@@ -177,6 +167,19 @@ class Game {
     Host& host_;
     std::mt19937 chance_;
   };
+
+  /// What lasts from view to view and shows, such as the bar, is on the screen already. What the
+  /// room hides there, such as the back button of its wide view, may show in the next.
+  void hideWhatShows(const Room& room, Room& likeness) const {
+    for (const art::Placement& placement : room.symbol().placements) {
+      if (placement.name.empty() || !placement.isOn(room.frame()) ||
+          !placement.isOn(likeness.frame()) || !shownInRoom_.contains(placement.name))
+        continue;
+      for (const auto& child : likeness.children()) {
+        if (child->name() == placement.name) child->hide();
+      }
+    }
+  }
 
   /// Of `room`, or with none, of the room on the level select's page, just entered. Made again
   /// once the room has done a step since, or the likeness one of its own.
