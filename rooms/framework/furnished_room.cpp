@@ -82,7 +82,10 @@ void FurnishedRoom::steps(std::string_view className, Steps row) {
         if (!row.leadsTo.empty()) showView(row.leadsTo);
       };
       if (row.lingerMs > 0) {
-        holdControls();
+        if (row.freesAtEnd)
+          release(clip);
+        else
+          holdControls();
         return earn(clip, row.lingerMs, row.then, moveOn);
       }
       if (row.then) row.then();

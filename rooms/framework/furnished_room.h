@@ -71,6 +71,8 @@ class FurnishedRoom : public Room {
     Flag sets;
     /// On the last frame, before `then` and `leadsTo`.
     Time lingerMs = 0;
+    /// The blocker goes at the last frame, so the player may act during `lingerMs`.
+    bool freesAtEnd = false;
     /// The clip and its view may be gone when this runs.
     Action then;
     /// A view of the room; dropped if the clip is gone.

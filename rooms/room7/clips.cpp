@@ -45,8 +45,12 @@ void level7::declareClips() {
     useSpot(winch.child("hitobj11"),
             {.item = Chain, .sets = use11, .sends = {"chainfix", 3}, .advert = true});
   });
-  steps("bgfhbn_1737",
-        {.frames = through(3, 7), .ms = 300, .blocks = true, .lingerMs = 300, .leadsTo = "s28"});
+  steps("bgfhbn_1737", {.frames = through(3, 7),
+                        .ms = 300,
+                        .blocks = true,
+                        .lingerMs = 300,
+                        .freesAtEnd = true,
+                        .leadsTo = "s28"});
 
   // The sketchbook, the drawing and the plan in their panels.
   button("kiuokl_1598", {.name = "clues", .sets = ph2, .shows = 2});

@@ -63,12 +63,16 @@ TEST(Room7, TheCurtainsLeadToTheLongPaintingFromEachViewThatShowsThem) {
   }
 }
 
-TEST(Room7, TheWinchTakesItsChainOnlyAfterItsCogwheel) {
+TEST(Room7, TheWinchTakesItsChainOnlyAfterItsCogwheelAndFreesTheRoomBeforeItLeads) {
   RoomSession game(7);
   game.walkTo("obj11");
   game.run("tap obj10; tap hitobj10; expect chainfix frame 1; tap obj11; tap hitobj10");
   game.run("tap backbtn; expect boxxcups.chainfix frame 2; tap hitb1");
-  game.run("tap obj10; tap hitobj11; wait 1500");
+  game.run("tap obj10; tap hitobj11; expect stop_mc visible true; wait 1199");
+  game.run("expect chainfix frame 6; expect stop_mc visible true; wait 1");
+  game.run("expect chainfix frame 7; expect stop_mc visible false; wait 299");
+  EXPECT_EQ(game.view(), "s27");
+  game.run("wait 1");
   EXPECT_EQ(game.view(), "s28");
   EXPECT_TRUE(game.reaches("object12"));
 }
