@@ -63,6 +63,9 @@ void level6::declareClips() {
   button("u67i_2015", {.frame = 2, .name = "buttclick", .sets = ph7, .leadsTo = "bg1"});
   steps("GDSFH_1778", {.frames = through(2, 4), .ms = 300, .blocks = true, .sets = ph8});
   button("GDSFH_1778", {.frame = 4, .name = "zoombed", .leadsTo = "s18"});
+  // The sofa stops presses while it stands on the hatch, and none once it has been pushed aside.
+  clipScript("gjgj_1838", 2, [](Clip& sofa) { sofa.child("emptys").setIgnoresPointer(true); });
+  clipScript("GDSFH_1778", 4, [this](Clip&) { child("soffa").setIgnoresPointer(true); });
   viewCopy("GDSFH_1778", {.frame = 4, .mirrors = "object10"});
 
   // The safe's keyholes.

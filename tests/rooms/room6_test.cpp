@@ -40,6 +40,19 @@ TEST(Room6, TheMosaicAlsoOpensWhenItIsSolvedFromFurtherAway) {
   EXPECT_FALSE(game.reaches("hita4"));
 }
 
+TEST(Room6, TheSofaStopsPressesOnlyWhileItStandsOnTheHatch) {
+  RoomSession game(6);
+  EXPECT_TRUE(game.reaches("soffa"));
+  game.walkTo("zoombed");
+  EXPECT_FALSE(game.reaches("soffa"));
+  EXPECT_TRUE(game.object("soffa").ignoresPointer());
+  game.run("tap bgClip.zoombed");
+  EXPECT_EQ(game.view(), "s18");
+  EXPECT_TRUE(game.object("soffa.emptys").ignoresPointer());
+  game.run("tap backbtn");
+  EXPECT_TRUE(game.object("soffa").ignoresPointer());
+}
+
 TEST(Room6, TheSmallKeysShareASlotAndWorkOnlyOnceAllAreFound) {
   RoomSession early(6);
   early.walkTo("# The fan");
