@@ -66,11 +66,16 @@ TEST(Room6, TheSmallKeysShareASlotAndWorkOnlyOnceAllAreFound) {
   EXPECT_EQ(game.text("key_txt"), "3");
   game.run("tap hitobj9; wait 900; tap obj11; tap hitobj7; wait 900");
   EXPECT_EQ(game.text("key_txt"), "1");
+  // The salon and the sliding panel's view see the safe and its turned keys.
+  const std::string turned = "expect locker.hole1 frame 5; expect locker.hole2 frame 1";
+  game.run("tap backbtn; " + turned + "; tap bgClip.hit7; " + turned);
+  game.run("tap backbtn; tap bgClip.hit8");
   game.adverts();
   game.run("tap obj11; tap hitobj8; wait 599; expect locker frame 1; wait 1");
   EXPECT_THAT(game.items(), IsEmpty());
   EXPECT_EQ(game.adverts(), 1);
   EXPECT_TRUE(game.reaches("object5"));
+  game.run("tap backbtn; expect locker frame 2; tap bgClip.hit7; expect locker frame 2");
 }
 
 TEST(Room6, TheCasketShowsItsInlaysOnItsIconAndOpensThoughItIsClosedAtOnce) {
