@@ -38,18 +38,26 @@ bool InventoryBar::has(int item) const {
 }
 
 void InventoryBar::add(int item) {
-  if (has(item) || gone_.contains(item) || std::ssize(items_) == slotCount()) return;
-  items_.push_back(item);
-  layOut();
-  updateNextArrow(true);
+  const bool stored = !has(item) && !gone_.contains(item) && std::ssize(items_) < slotCount();
+  if (stored) {
+    if (plan_.variant.arrowFollowsSlots) seekFreeSlot();
+    items_.push_back(item);
+    layOut();
+  }
+  if (plan_.variant.arrowFollowsSlots) return closeGaps(items_);
+  if (stored) updateNextArrow();
 }
 
 void InventoryBar::remove(int item) {
-  if (!std::erase(items_, item)) return;
+  const auto slot = std::find(items_.begin(), items_.end(), item);
+  if (slot == items_.end()) return;
+  std::vector<int> emptied = items_;
+  emptied[slot - items_.begin()] = 0;
+  items_.erase(slot);
   gone_.insert(item);
   icon(item).hide();
   layOut();
-  updateNextArrow(false);
+  plan_.variant.arrowFollowsSlots ? closeGaps(std::move(emptied)) : updateNextArrow();
   // The glow belongs to an item, not to the slot that it has just moved out of.
   const auto glowing =
       std::find_if(items_.begin(), items_.end(), [this](int each) { return icon(each).glowing(); });
@@ -91,6 +99,10 @@ int InventoryBar::countBeyondPage() const {
 }
 
 void InventoryBar::turnPage(int by) {
+  if (by < 0 || page_ < lastPage()) {
+    secondPageFilled_ = secondPageFilled();
+    thirdPageFilled_ = std::ssize(items_) > 2 * slotsOnPage;
+  }
   page_ = std::clamp(page_ + by, 0, lastPage());
   layOut();
   setArrow("prev_inv", plan_.variant.names.prevBlocker, page_ > 0, dim);
@@ -106,14 +118,53 @@ void InventoryBar::layOut() const {
   }
 }
 
-void InventoryBar::updateNextArrow(bool pickedUp) {
-  if (plan_.unpagedSlots || (pickedUp && plan_.variant.pickUpSetsNextArrow)) {
-    setNextArrow(std::ssize(items_) > slotsOnPage, lessDim);
-  } else if (const int beyond = countBeyondPage(); (beyond > 0) != nextIsOn_) {
-    // Where a pick-up lights the arrow, a removal looks only at the slot just past the page shown,
-    // and on the last page at nothing: an arrow that a pick-up lit there stays lit.
-    if (!plan_.variant.pickUpSetsNextArrow || (page_ != lastPage() && beyond >= 0))
-      setNextArrow(beyond > 0, dim);
+bool InventoryBar::secondPageFilled() const {
+  return std::ssize(items_) > slotsOnPage;
+}
+
+void InventoryBar::updateNextArrow() {
+  if (plan_.unpagedSlots) {
+    setNextArrow(secondPageFilled(), lessDim);
+  } else if (const bool beyond = countBeyondPage() > 0; beyond != nextIsOn_) {
+    setNextArrow(beyond, dim);
+  }
+}
+
+void InventoryBar::seekFreeSlot() {
+  // Each taken slot passed on the way dims the arrow while the second page is empty; the slot
+  // found lights it once the second page has an item. A first item leaves it as it was.
+  const auto held = std::ssize(items_);
+  if (held > 0 && held <= slotsOnPage) setNextArrow(false, lessDim);
+  if (held >= slotsOnPage) setNextArrow(true, lessDim);
+}
+
+void InventoryBar::closeGaps(std::vector<int> slots) {
+  slots.resize(slotCount());
+  for (int pass = 0; pass < slotCount(); ++pass) {
+    const auto gap = std::find(slots.begin(), slots.end(), 0);
+    if (gap >= slots.end() - 1) continue;
+    // Each pass looks at the first slots of the second and third pages before its move, against
+    // what the bar last saw of them; the page shown decides which of them counts.
+    const bool second = slots[slotsOnPage] != 0;
+    const bool third = slots[2 * slotsOnPage] != 0;
+    if (second && !secondPageFilled_) setNextArrow(false, dim);
+    if (second && page_ == 0) {
+      secondPageFilled_ = true;
+      setNextArrow(true, dim);
+    }
+    if (third && page_ == 1 && !thirdPageFilled_) {
+      thirdPageFilled_ = true;
+      setNextArrow(true, dim);
+    }
+    if (!second && page_ == 0 && secondPageFilled_) {
+      secondPageFilled_ = false;
+      setNextArrow(false, dim);
+    }
+    if (!third && page_ == 1 && thirdPageFilled_) {
+      thirdPageFilled_ = false;
+      setNextArrow(false, dim);
+    }
+    std::iter_swap(gap, gap + 1);
   }
 }
 

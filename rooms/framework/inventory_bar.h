@@ -46,7 +46,13 @@ class InventoryBar {
   int countBeyondPage() const;
   void turnPage(int by);
   void layOut() const;
-  void updateNextArrow(bool pickedUp);
+  bool secondPageFilled() const;
+  /// By whether there are items beyond the page shown.
+  void updateNextArrow();
+  /// Room 5's bar sets its next arrow only as it seeks a free slot for a pick-up and as it closes
+  /// a gap, slot by slot: these two do that, before the item is stored and after any change.
+  void seekFreeSlot();
+  void closeGaps(std::vector<int> slots);
   void setNextArrow(bool on, double offAlpha);
   void setArrow(std::string_view arrow, std::string_view blocker, bool on, double offAlpha) const;
 
@@ -57,6 +63,9 @@ class InventoryBar {
   std::set<int> gone_;
   int page_ = 0;
   bool nextIsOn_ = false;
+  // What room 5's bar last saw of the first slots of its second and third pages.
+  bool secondPageFilled_ = false;
+  bool thirdPageFilled_ = false;
 };
 
 }  // namespace kelvane

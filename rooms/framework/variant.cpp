@@ -40,7 +40,7 @@ const Variant Variant::C = {
     .navigation = {.hotspotsOn = On::Click, .backOn = On::Click},
     .holding = {.keepsUsedItem = true},
     .slots = 15,
-    .pickUpSetsNextArrow = true,
+    .arrowFollowsSlots = true,
     .panelMotion = PanelMotion::SlidesFromParking,
 };
 

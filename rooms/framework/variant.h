@@ -56,8 +56,10 @@ struct Variant {
   int slots = 0;
   /// The arrows' alpha from the start until they first change.
   double startArrowAlpha = 0.5;
-  /// Each pick-up lights the next arrow if a sixth item is in the bar, whatever the page.
-  bool pickUpSetsNextArrow = false;
+  /// The next arrow follows the slots as a pick-up seeks a free one and as gaps are closed, not
+  /// the items beyond the page shown: a pick-up lights it once a sixth item is in the bar,
+  /// whatever the page.
+  bool arrowFollowsSlots = false;
   PanelMotion panelMotion = PanelMotion::Appears;
   On panelClosesOn = On::Click;
 

@@ -232,6 +232,21 @@ TEST_P(PickUpLitFramework, AnArrowThatAPickUpLitOnALaterPageStaysLitAfterARemova
   EXPECT_TRUE(game.reaches("next_inv"));
 }
 
+TEST_P(PickUpLitFramework, TheNextArrowChangesOnlyAsAFreeSlotIsSoughtOrAGapClosed) {
+  // a step, and the next arrow's alpha after it
+  const std::pair<std::string_view, double> steps[] = {
+      {"tap object1", 0.5},  // the first item passes no taken slot: the arrow stays as it started
+      {"tap object2", 0.58},
+      {"tap object3; tap object4; tap object5", 0.58},
+      {"tap object6", 1},
+      {"tap hit1; tap obj1; tap lock", 0.5},  // the gap closes, and the second page is empty
+  };
+  for (const auto& [step, alpha] : steps) {
+    game.run(std::string(step));
+    EXPECT_EQ(game.object("next_inv").alpha(), alpha) << step;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Variant, PickUpLitFramework, testing::Values('C'),
                          [](const auto& each) { return std::string(1, each.param); });
 
