@@ -128,6 +128,8 @@ void level5::declareMusicBox() {
              .spentOnce = taken(VioletGem)});
 
   // The lid goes up. The box plays on in its closed panel, where it holds up nothing in the room.
+  // Its runs leave the blocker to the panel: were a box at rest to lift it while the panel is
+  // open, a press would reach the room behind and leave the panel open over another view.
   button("cvfd_340", {.name = "boxhit", .shows = 2});
   steps("cvfd_340", {.frames = through(2, 4), .ms = 200, .sets = open31});
 

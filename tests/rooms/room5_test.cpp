@@ -53,6 +53,9 @@ TEST(Room5, TheMusicBoxPlaysOnWhileClosedWithoutHoldingUpTheRoomAndLeavesOnceItI
   constexpr int musicBox = 14;
   RoomSession game(5);
   game.walkTo("tap bgClip.hits17");
+  // At rest in its open panel, the box still keeps the room behind it out of reach.
+  EXPECT_TRUE(game.object("wholepanel").visible());
+  EXPECT_FALSE(game.reaches("hit12"));
   // Closed, the box is out of the way: nothing in the room waits for it.
   game.run("tap hits17; tap close1_mc; expect obj14 frame 4; expect wholepanel visible false");
   game.run("wait 3800; expect box1 frame 25");
