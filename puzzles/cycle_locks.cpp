@@ -4,6 +4,7 @@ namespace kelvane::puzzles {
 namespace {
 
 using Variant = CycleLockRow::Variant;
+using Advert = CycleLockRow::Advert;
 
 // clang-format off
 const CycleLockRow rows[] = {
@@ -34,13 +35,14 @@ const CycleLockRow rows[] = {
     // Room 5
     {.name = "lev5_puz3", .variant = Variant::C, .pieces = {"nl", 4}, .frames = 9,
      .answer = {2, 4, 6, 8}, .needs = {"o1", "o2", "o3", "o4"}, .sets = "pr3",
-     .then = showView("greenpg")},
+     .then = showView("greenpg"), .advert = Advert::First},
     {.name = "lev5_puzz1", .variant = Variant::C, .pieces = {"m", 3}, .frames = 10,
      .answer = {8, 2, 4}, .needs = {"o5"}, .sets = "pr1", .then = showView("greenpg")},
     {.name = "lev5_puzz2", .variant = Variant::C, .pieces = {"n", 4}, .frames = 5,
      .answer = {5, 2, 3, 4}, .needs = {"o6"}, .sets = "pr2", .then = showView("colorpg")},
     {.name = "lev5_puzz4", .variant = Variant::C, .pieces = {"m", 3}, .frames = 4,
-     .answer = {2, 3, 4}, .needs = {"a24"}, .sets = "pr4", .then = showView("watchpg")},
+     .answer = {2, 3, 4}, .needs = {"a24"}, .sets = "pr4", .then = showView("watchpg"),
+     .advert = Advert::BeforeTheMove},
     // Room 6
     {.name = "puzzlef1", .variant = Variant::B, .pieces = {"z", 4}, .frames = 4,
      .answer = {4, 3, 2, 1}, .needs = {"ph2"}, .sets = "opensymbol", .then = showView("s4")},
@@ -100,15 +102,23 @@ class CycleLock : public Puzzle {
 
     // Nothing can set a flag in the 100 ms that `puzzle1` waits, so it may as well look now.
     const bool opens = roomHas(row_.needs);
+    if (row_.variant == Variant::C) {
+      if (opens) openAtOnce();
+      return;
+    }
     if (opens || row_.variant == Variant::Puzzle1) interAdFun();
     if (!opens) return;
-    if (row_.variant == Variant::A || row_.variant == Variant::B) unwirePieces(row_.pieces);
-    solve(solveMs(), {row_.sets, row_.removes, row_.then});
+    if (row_.variant != Variant::Puzzle1) unwirePieces(row_.pieces);
+    solve(row_.variant == Variant::B ? 300 : 100, {row_.sets, row_.removes, row_.then});
   }
 
-  Time solveMs() const {
-    if (row_.variant == Variant::C) return 0;
-    return row_.variant == Variant::B ? 300 : 100;
+  /// Variant C opens within the press; its pieces stay wired, as the view goes at once.
+  void openAtOnce() {
+    if (row_.advert == Advert::First) interAdFun();
+    room().flagNamed(row_.sets).set();
+    if (row_.advert == Advert::BeforeTheMove) interAdFun();
+    room().showView(row_.then.view);
+    if (row_.advert == Advert::Last) interAdFun();
   }
 
   const CycleLockRow& row_;

@@ -15,6 +15,10 @@ struct CycleLockRow {
     Puzzle1,
   };
 
+  /// When variant C, which opens within the solving press, asks for its advert there. The others
+  /// ask at the match.
+  enum class Advert { Last, First, BeforeTheMove };
+
   std::string_view name;
   Variant variant;
   Pieces pieces;
@@ -24,6 +28,7 @@ struct CycleLockRow {
   std::string_view sets;
   int removes = 0;
   Then then;
+  Advert advert = Advert::Last;
 };
 
 std::span<const CycleLockRow> cycleLocks();

@@ -36,15 +36,18 @@ bool Puzzle::showsFrames(const Pieces& pieces, const std::vector<int>& frames) {
 }
 
 void Puzzle::solve(Time ms, const Reward& reward) {
-  const auto give = [&room = room_, reward] {
+  // The advert follows the move, so that the opened place is what shows behind it; it is not
+  // lost when the puzzle has been left and there is no move.
+  const auto give = [&room = room_, reward, puzzle = Ref<Clip>(*this)] {
     room.flagNamed(reward.sets).set();
     if (reward.removes) room.bar().remove(reward.removes);
-    if (reward.advert) room.shell().interAdFun();
+    if (reward.advert && !puzzle) room.shell().interAdFun();
   };
-  const auto moveOn = [this, then = reward.then] {
+  const auto moveOn = [this, then = reward.then, advert = reward.advert] {
     if (then.frame)
       (then.clip.empty() ? *parent() : room_.child(then.clip)).gotoAndStop(then.frame);
     if (!then.view.empty()) room_.showView(then.view);
+    if (advert) room_.shell().interAdFun();
   };
   if (ms > 0) return room_.earn(*this, ms, give, moveOn);
   give();

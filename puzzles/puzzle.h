@@ -42,7 +42,8 @@ struct Reward {
   /// An item that has done its work; 0 for none.
   int removes = 0;
   Then then;
-  /// Asks for an advert when it is given. Most puzzles have asked at the solving press instead.
+  /// Asks for an advert once the puzzle has moved on, or has been left. Most puzzles have asked at
+  /// the solving press instead.
   bool advert = false;
 };
 

@@ -46,16 +46,9 @@ class SwapPuzzle : public Puzzle {
  private:
   void created() override {
     if (row_.variant != Variant::Random) return deal(row_.start);
-    after(0, [this] {
-      deal(unsolved(randomNumber::generateRandom(stage().host(), 1, row_.tiles.count)));
-    });
-  }
-
-  /// A deal that happens to make the picture whole would show it solved without counting it; for
-  /// the triptych's three panels that is one deal in four. Its first two tiles change places then.
-  std::vector<int> unsolved(std::vector<int> frames) const {
-    if (frames.size() > 1 && frames == row_.targetFrames()) std::swap(frames[0], frames[1]);
-    return frames;
+    // A deal may happen to make the picture whole, as one deal in four of the triptych's three
+    // panels does; the first press on any tile counts it then.
+    after(0, [this] { deal(randomNumber::generateRandom(stage().host(), 1, row_.tiles.count)); });
   }
 
   void deal(const std::vector<int>& frames) {
@@ -75,16 +68,21 @@ class SwapPuzzle : public Puzzle {
     solve(300, {row_.sets, row_.removes, row_.then});
   }
 
-  /// The test judges the tiles as they lie when it runs, or as they were left.
+  /// The test judges the tiles as they lie when it runs, or as they were left. The first test that
+  /// finds them whole moves the room on, so that the tests still on their way find no puzzle.
   void testSoon() {
     *solvedNow_ = isSolved();
-    const auto give = [&room = room(), &row = row_, solved = solvedNow_] {
-      if (!*solved || room.flagNamed(row.sets)) return;
+    const auto give = [&room = room(), &row = row_, solved = solvedNow_,
+                       puzzle = Ref<Clip>(*this)] {
+      if (!*solved) return;
+      // Left before its test, it has no move for the advert to follow, and asks for one once.
+      if (!puzzle && !room.flagNamed(row.sets)) room.shell().interAdFun();
       room.flagNamed(row.sets).set();
-      room.shell().interAdFun();
     };
     room().earn(*this, 200, give, [this] {
-      if (*solvedNow_) room().showView(row_.then.view);
+      if (!*solvedNow_) return;
+      room().showView(row_.then.view);
+      interAdFun();
     });
   }
 

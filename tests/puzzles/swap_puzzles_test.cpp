@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <numeric>
+
 #include "puzzles/random_number.h"
 #include "tests/player/room_session.h"
 
@@ -26,14 +31,17 @@ TEST(SwapPuzzle, IsDealtAnewAtEachEntryAndExchangesTwoPickedTiles) {
   EXPECT_NE(framesOf(game, "puzzleiswap.s", 9), dealt);
 }
 
-TEST(SwapPuzzle, IsNeverDealtWhole) {
-  // The triptych's three panels would come whole one time in four.
+TEST(SwapPuzzle, ADealThatComesWholeIsSolvedByTheFirstPressOnAnyTile) {
+  // The triptych's three panels come whole one deal in four.
   RoomSession game(7);
   ASSERT_TRUE(game.player.reach("puzzleg1swap"));
-  for (int entry = 0; entry < 30; ++entry) {
-    EXPECT_NE(framesOf(game, "puzzleg1swap.s", 3), (std::vector<int>{2, 3, 1}));
+  int entries = 0;
+  while (framesOf(game, "puzzleg1swap.s", 3) != std::vector<int>{2, 3, 1}) {
+    ASSERT_LT(++entries, 40) << "no deal came whole";
     game.run("tap backbtn; tap bgClip.hit3; wait 1");
   }
+  game.run("tap puzzleg1swap.s3; wait 300; expect phframe frame 3");
+  EXPECT_TRUE(game.isSet("openframe"));
 }
 
 TEST(SwapPuzzle, LinkedTilesExchangeWithTheirNeighboursOnly) {
@@ -47,6 +55,24 @@ TEST(SwapPuzzle, LinkedTilesExchangeWithTheirNeighboursOnly) {
   std::swap(frames[6], frames[0]);
   std::swap(frames[2], frames[12]);
   EXPECT_EQ(framesOf(game, "puz.s", 13), frames);
+}
+
+TEST(Shuffle, DealsEachValueOnceToTheEndsOfTheRange) {
+  constexpr int least = std::numeric_limits<int>::min();
+  constexpr int most = std::numeric_limits<int>::max();
+  const std::pair<int, int> ranges[] = {
+      {1, 16}, {2, 17}, {5, 5}, {-3, 3}, {most - 2, most}, {most, most}, {least, least + 2}};
+  HeadlessHost host;
+  for (const auto& [low, high] : ranges) {
+    std::vector<int> dealt = randomNumber::generateRandom(host, low, high);
+    std::sort(dealt.begin(), dealt.end());
+    std::vector<int> each(static_cast<size_t>(std::int64_t{high} - low + 1));
+    std::iota(each.begin(), each.end(), low);
+    EXPECT_EQ(dealt, each) << low << " to " << high;
+  }
+  for (const auto& [low, high] : {std::pair{3, 2}, {most, least}, {most, most - 1}}) {
+    EXPECT_THAT(randomNumber::generateRandom(host, low, high), testing::IsEmpty());
+  }
 }
 
 TEST(Shuffle, DrawsTheEndsHalfAsOftenAndDropsAnEmptyFirstEntry) {

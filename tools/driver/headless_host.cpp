@@ -15,6 +15,7 @@ HeadlessHost::HeadlessHost(unsigned seed, const std::filesystem::path& dataFolde
 void HeadlessHost::trace(std::string_view line) {
   log_.emplace_back(line);
   if (line.starts_with("fault:")) faults_.emplace_back(line);
+  if (watcher_) watcher_(line);
 }
 
 double HeadlessHost::random() {

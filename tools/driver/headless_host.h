@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <random>
 #include <utility>
@@ -20,6 +21,8 @@ class HeadlessHost : public Host {
   std::vector<std::string> takeLog() { return std::exchange(log_, {}); }
   /// Every fault line so far.
   const std::vector<std::string>& faults() const { return faults_; }
+  /// Is told each trace line as it is written, while the game is still in the call that wrote it.
+  void watchTrace(std::function<void(std::string_view)> watcher) { watcher_ = std::move(watcher); }
   bool exitRequested() const { return exitRequested_; }
 
   void trace(std::string_view line) override;
@@ -41,6 +44,7 @@ class HeadlessHost : public Host {
   std::mt19937 chance_;
   std::vector<std::string> log_;
   std::vector<std::string> faults_;
+  std::function<void(std::string_view)> watcher_;
   bool exitRequested_ = false;
 };
 
