@@ -31,6 +31,49 @@ Settings parseSettings(std::string_view text) {
   return settings;
 }
 
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+bool allDigits(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), isDigit);
+}
+
+/// The advert service's fixed prefix of 11 characters, 16 digits, a slash and 10 digits.
+bool isAdUnit(std::string_view id) {
+  const std::string_view prefix = id.substr(0, 11);
+  return id.size() == 38 &&
+         std::all_of(prefix.begin(), prefix.end(), [](char c) { return c > ' ' && c < 0x7f; }) &&
+         allDigits(id.substr(11, 16)) && id[27] == '/' && allDigits(id.substr(28));
+}
+
+/// Lower-case hexadecimal digits in groups of 8, 4, 4, 4 and 12, joined by hyphens.
+bool isUuid(std::string_view key) {
+  if (key.size() != 36) return false;
+  for (size_t i = 0; i < key.size(); ++i) {
+    const bool hyphen = i == 8 || i == 13 || i == 18 || i == 23;
+    const bool hex = isDigit(key[i]) || (key[i] >= 'a' && key[i] <= 'f');
+    if (hyphen ? key[i] != '-' : !hex) return false;
+  }
+  return true;
+}
+
+/// Why the value is wrong for its key, or nothing. An empty value is always right: it is unset.
+/// The value itself is never told, since it may be an identifier.
+std::optional<std::string> mistakeIn(const std::string& key, std::string_view value) {
+  if (value.empty()) return std::nullopt;
+  if (key.starts_with("link.") && !isWebLink(value)) {
+    return '"' + key + "\" is not an http or https address";
+  }
+  if ((key == "ads.bannerUnit" || key == "ads.interstitialUnit") && !isAdUnit(value)) {
+    return '"' + key + "\" is not an ad unit: 11 characters, 16 digits, a slash and 10 digits";
+  }
+  if (key == "ads.publisherKey" && !isUuid(value)) {
+    return '"' + key + "\" is not a UUID in lower case";
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string encodeStore(const StoredValues& values) {
@@ -67,9 +110,7 @@ Settings readSettings(std::string_view overrides) {
   Settings settings = defaultSettings();
   for (auto& [key, value] : parseSettings(overrides)) {
     if (!settings.contains(key)) throw std::invalid_argument("there is no setting \"" + key + '"');
-    if (key.starts_with("link.") && !value.empty() && !isWebLink(value)) {
-      throw std::invalid_argument('"' + key + "\" is not an http or https address");
-    }
+    if (const auto mistake = mistakeIn(key, value)) throw std::invalid_argument(*mistake);
     settings[key] = std::move(value);
   }
   return settings;

@@ -14,7 +14,9 @@
 namespace kelvane::test {
 namespace {
 
+using testing::AnyOf;
 using testing::HasSubstr;
+using testing::Not;
 
 class DataFolderTest : public testing::Test {
  protected:
@@ -88,16 +90,26 @@ TEST_F(DataFolderTest, BadSettingsAreNamedAndGiveTheDefaults) {
       {R"({"link.developer": 3})", R"("link.developer" is not a text)"},
       {R"({"link.developer": "https://a.example", "link.typo": ""})", R"(no setting "link.typo")"},
       {R"({"link.developer": "file:///secret"})", "not an http or https address"},
-      {R"({"link.developer": "https://a.example -secret"})", "not an http or https address"}};
+      {R"({"link.developer": "https://a.example -secret"})", "not an http or https address"},
+      {R"({"ads.bannerUnit": "secret"})", R"("ads.bannerUnit" is not an ad unit)"},
+      {R"({"ads.interstitialUnit": "secretunit-1111222233334444-5555666677"})", "not an ad unit"},
+      {R"({"ads.interstitialUnit": "secret unit1111222233334444/5555666677"})", "not an ad unit"},
+      {R"({"ads.publisherKey": "5ECRE7AB-0000-4000-8000-00000000C0DE"})", "not a UUID"},
+      {R"({"ads.publisherKey": "5ec2e7ab-0000-4000-8000-00000000c0de-secret"})", "not a UUID"}};
   for (const auto& [text, message] : cases) {
     folder.write("settings.json", text);
     errors.str("");
     EXPECT_EQ(data.settings(), defaultSettings());
     EXPECT_THAT(errors.str(), HasSubstr(message));
-    EXPECT_THAT(errors.str(), Not(HasSubstr("secret")));
+    EXPECT_THAT(errors.str(), Not(AnyOf(HasSubstr("secret"), HasSubstr("5ec"), HasSubstr("5EC"))));
   }
-  folder.write("settings.json", "// mine\n{\"link.developer\": \"https://a.example/?b=c\"}");
+  folder.write("settings.json",
+               "// mine\n{\"link.developer\": \"https://a.example/?b=c\",\n"
+               "\"ads.bannerUnit\": \"any-prefix-1111222233334444/5555666677\",\n"
+               "\"ads.publisherKey\": \"5ec2e7ab-0000-4000-8000-00000000c0de\"}");
   EXPECT_EQ(data.settings().at("link.developer"), "https://a.example/?b=c");
+  EXPECT_EQ(data.settings().at("ads.bannerUnit"), "any-prefix-1111222233334444/5555666677");
+  EXPECT_EQ(data.settings().at("ads.publisherKey"), "5ec2e7ab-0000-4000-8000-00000000c0de");
 }
 
 }  // namespace

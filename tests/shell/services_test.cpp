@@ -6,13 +6,15 @@
 namespace kelvane::test {
 namespace {
 
+using testing::AnyOf;
 using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
-constexpr const char* identifiers = R"({"ads.bannerUnit": "secret-1",
-    "ads.interstitialUnit": "secret-2", "ads.publisherKey": "secret-3"})";
+constexpr const char* identifiers = R"({"ads.bannerUnit": "secretunit-1111222233334444/5555666677",
+    "ads.interstitialUnit": "secretunit-1111222233334444/8888999900",
+    "ads.publisherKey": "5ec2e7ab-0000-4000-8000-00000000c0de"})";
 constexpr const char* paced = "paced ads: showInterstitial";
 
 TEST(Adverts, WithoutIdentifiersEveryCallIsMadeAndNothingIsShown) {
@@ -37,7 +39,7 @@ TEST(Adverts, WithIdentifiersTheyShowCanBeClosedAndKeepTheSecret) {
   game.run("expect banner visible true; tap step; expect interstitial visible false; tap step");
   EXPECT_FALSE(game.reaches("exit"));
   game.run("tap interstitial.closeAd; wait 30000; expect pacedInterstitial visible true");
-  EXPECT_THAT(game.lines(""), Each(Not(HasSubstr("secret"))));
+  EXPECT_THAT(game.lines(""), Each(Not(AnyOf(HasSubstr("secret"), HasSubstr("5ec2e7ab")))));
 
   game.run("wait 90000");
   EXPECT_EQ(game.traced(paced), 0) << "nothing is counted behind an advert";
