@@ -23,6 +23,8 @@ TEST(Room4, TheScannerAndTheSmokedGlassFinishWhenTheirViewIsLeftAtOnce) {
   game.run("tap obj10; tap hits7; tap bck_btn; tap bgClip.hit8; tap g2hit; wait 100");
   EXPECT_TRUE(game.reaches("wall.p1"));
   EXPECT_TRUE(game.reaches("bck_btn"));
+  // The uncovered keys leave the scanner as it was: with the print, accepted.
+  game.run("expect penglass.fingertip frame 3; expect penglass.fingertip.scan1 frame 30");
 }
 
 TEST(Room4, TheBackButtonReturnsWhenTheSilverKeyIsUsedDuringTheScan) {
