@@ -4,7 +4,7 @@ namespace kelvane {
 
 void level6::declareClips() {
   places({
-      {"k_1969", "HFD_1749", 2, "object1"},             // the sideboard's drawer
+      {"k_1969", "HFD_1749", 2, "object1"},             // the sideboard's left door
       {"kykki_1970", "h_1759", 5, "object3"},           // the fireplace
       {"_8ki_1977", "hfghf_1788", 2, "object4"},        // behind the cards
       {"tygj_2024", "GHFD_1827", 2, "object5"},         // the safe
@@ -21,7 +21,7 @@ void level6::declareClips() {
   hideKeyIn("_8ki_1977", {"hfghf_1788"}, 2, "yellow12", k12);
   hideKeyIn("jtyju_2021", {"gdfsghdfhcopy_1941"}, 3, "yellow13", k13);
 
-  // The sideboard's drawer.
+  // The sideboard's left door.
   button("k_1969", {.name = "dfraw", .sets = ph1, .shows = 2});
 
   // The fire.

@@ -51,6 +51,8 @@ void level6::restoreScene() {
   // On its frame 2 the working switch would lead to the sign again.
   restore("switchon.ss2", {{ph12, label() == "s32" ? 3 : 2}});
   restore("tubelight", {{ph12, 2}});
+  // The covers, lifted to look at the sweets, stay off.
+  restore("trolley", {{ph13, 2}});
 
   restore("escapeway", {{use10, label() == "s41" ? 5 : 6}});
 }

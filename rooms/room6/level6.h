@@ -59,7 +59,7 @@ class level6 : public FurnishedRoom {
   void showCasketOnIcon();
   bool casketIsOpen() const { return use11 && use12 && use13 && use14; }
 
-  Flag ph1 = flag("ph1");    // the sideboard's drawer is open
+  Flag ph1 = flag("ph1");    // the sideboard's left door is open
   Flag ph2 = flag("ph2");    // the painting has been seen
   Flag ph3 = flag("ph3");    // the ice bucket's lid is off
   Flag ph4 = flag("ph4");    // the gramophone is open
