@@ -13,8 +13,13 @@ constexpr double rowHeight = 162;
 
 }  // namespace
 
-void GamesPanel::slideIn(Object& panel) {
-  panel.tween({.y = shownY, .ms = slideMs});
+void GamesPanel::slideIn(Clip& shell) {
+  // Until the panel is in, what it is about to cover would take the presses meant for the panel.
+  Object& shield = shell.child("gamesShield");
+  shield.show();
+  shell.child("gamesPanel_mc").tween({.y = shownY, .ms = slideMs, .done = [&shield] {
+                                        shield.hide();
+                                      }});
 }
 
 void GamesPanel::created() {
@@ -27,7 +32,10 @@ void GamesPanel::created() {
   for (int k = 1; k <= entryCount; ++k) {
     links_.wire(child("clip_mc.link", k), "linkAddFun", numbered("link.game", k), On::Press);
   }
-  child("close_mc").wire("closeBtnFun", [this] { tween({.y = parkedY, .ms = slideMs}); });
+  child("close_mc").wire("closeBtnFun", [this] {
+    parent()->child("gamesShield").hide();  // the slide in, if still under way, ends here
+    tween({.y = parkedY, .ms = slideMs});
+  });
 }
 
 void GamesPanel::upFun() {

@@ -10,7 +10,8 @@ class GamesPanel : public Clip {
  public:
   explicit GamesPanel(const Links& links) : links_(links) {}
 
-  static void slideIn(Object& panel);
+  /// Slides the shell's panel in.
+  static void slideIn(Clip& shell);
 
  private:
   void created() override;

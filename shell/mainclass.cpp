@@ -53,6 +53,7 @@ void Mainclass::created() {
 // No screen starts blocked, not even the one that follows a room's end under the options panel.
 void Mainclass::frameBuilt() {
   child("stopPanel").hide();
+  child("gamesShield").hide();
 }
 
 void Mainclass::scoreFunc(int room) {
@@ -84,7 +85,7 @@ void Mainclass::removeEventFun() {
 }
 
 void Mainclass::decorefun() {
-  GamesPanel::slideIn(child("gamesPanel_mc"));
+  GamesPanel::slideIn(*this);
 }
 
 }  // namespace kelvane

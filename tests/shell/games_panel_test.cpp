@@ -51,6 +51,20 @@ TEST(GamesPanel, LosesPressesDuringAStepAndTurnsBackWhenClosedEarly) {
   EXPECT_EQ(game.object("gamesPanel_mc").y(), 1500);
 }
 
+TEST(GamesPanel, WhatItIsAboutToCoverTakesNoPressWhileItSlidesIn) {
+  ShellSession game;
+  game.toLevelSelect();
+  const Point tile = game.driver.pointOf("levl1");
+  game.run("tap more_btn; wait 50");
+  game.driver.tap(tile);
+  game.run("wait 700; expect . label \"levelpage\"; expect gamesPanel_mc origin [640,364]");
+
+  // Sent back while still on its way, it leaves the screen free once it is down.
+  game.run("tap close_mc; wait 700; tap more_btn; wait 300; tap close_mc; wait 700");
+  game.driver.tap(tile);
+  game.run("wait 700; expect . label \"addlevel\"");
+}
+
 TEST(GamesPanel, ComesOverARoomThatAsksForIt) {
   ShellSession game;
   game.toLevelSelect();
