@@ -14,7 +14,7 @@ int Monkey::playInRoom(int inputs) {
     } else if (odds(0.01)) {
       session_.run(odds(0.5) || !session_.reaches("options") ? "back" : "tap options");
       session_.driver.wait(between(0, 900));
-      player_.dismissDialogs();
+      player_.uncoverRoom();
     } else {
       input(*player_.room());
     }
@@ -22,7 +22,7 @@ int Monkey::playInRoom(int inputs) {
     pause();
     checkBar();
   }
-  session_.stage.pointerUp(session_.stage.pointer());
+  session_.driver.up(session_.stage.pointer());
   return given;
 }
 
@@ -61,16 +61,16 @@ Point Monkey::onATarget(const Object& within) {
 }
 
 void Monkey::drag(Point at) {
-  session_.stage.pointerMove(at);
-  session_.stage.pointerDown(at);
+  session_.driver.move(at);
+  session_.driver.down(at);
   for (unsigned moves = chance_() % 12; moves > 0; --moves) {
     at = {std::clamp(at.x + between(-90, 90), 0.0, 1279.0),
           std::clamp(at.y + between(-90, 90), 0.0, 719.0)};
-    session_.stage.pointerMove(at);
+    session_.driver.move(at);
     session_.driver.wait(between(0, 40));
   }
   // A release can be lost, as when the finger slides off the glass.
-  if (odds(0.9)) session_.stage.pointerUp(at);
+  if (odds(0.9)) session_.driver.up(at);
 }
 
 void Monkey::pause() {

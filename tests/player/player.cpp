@@ -1,6 +1,8 @@
 #include "tests/player/player.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <tuple>
 
 #include "shell/game.h"
@@ -61,15 +63,66 @@ bool Player::finish() {
   return screen == "escapepage" || screen == "scorepage";
 }
 
-void Player::dismissDialogs() {
-  for (const std::string button : {"no_btn", "closeOp"}) {
-    if (session.reaches(button)) session.run("tap " + button + "; wait 800");
+void Player::uncoverRoom() {
+  // One cover may lie on another.
+  for (int covers = 0; covers < 4 && closeACover(); ++covers) {
   }
+}
+
+std::vector<Object*> Player::covers() const {
+  std::vector<Object*> found;
+  Room* scene = room();
+  if (!scene) return found;
+  const HitMap map(session.stage.root());
+  for (double x = 40; x < 1088; x += 100) {
+    for (double y = 40; y < 720; y += 100) {
+      Object* cover = map.objectAt({x, y});
+      if (!cover || cover->isInside(*scene)) continue;
+      while (cover->parent() && cover->parent() != &session.stage.root()) cover = cover->parent();
+      if (std::find(found.begin(), found.end(), cover) == found.end()) found.push_back(cover);
+    }
+  }
+  return found;
+}
+
+bool Player::closeACover() {
+  if (covers().empty()) return false;
+  // What each of the shell's controls does to a cover, by its path.
+  static std::map<std::string, bool> closes;
+  for (Object* control : HitMap(session.stage.root()).targets()) {
+    if (control->isInside(*room())) continue;
+    const auto [known, isNew] = closes.try_emplace(control->path(), false);
+    if (isNew) known->second = closesACover(*control);
+    if (known->second) {
+      tap(*control);
+      wait(pauseMs);
+      return room() != nullptr;
+    }
+  }
+  return false;
+}
+
+bool Player::closesACover(const Object& control) const {
+  const std::optional<Point> at = HitMap(session.stage.root()).pointOn(control);
+  if (!at) return false;
+  const std::unique_ptr<Session> replay = session.replay();
+  const Player there(*replay);
+  const auto coveredBy = [](const Player& player) {
+    std::vector<std::string> paths;
+    for (const Object* cover : player.covers()) paths.push_back(cover->path());
+    return paths;
+  };
+  const std::vector<std::string> here = coveredBy(*this);
+  // Something not given as an input, such as a test's own call, would show nothing there.
+  if (coveredBy(there) != here) throw Driver::Failure("the replay stands elsewhere than the game");
+  replay->driver.tap(*at);
+  replay->driver.wait(pauseMs);
+  return there.room() && !replay->host.exitRequested() && coveredBy(there).size() < here.size();
 }
 
 void Player::move() {
   const std::vector<Move> open = moves();
-  if (open.empty()) return dismissDialogs();
+  if (open.empty()) return uncoverRoom();
   const std::string here = place();
   const auto rank = [&](const Move& each) {
     return std::tuple(lastMade_[here + each.name], each.leaves);
@@ -121,8 +174,8 @@ std::vector<Player::Move> Player::moves() {
       open.push_back({numbered("item", item), [this, item] { tapIcon(item); }});
     }
   }
-  // What a shell dialog leaves uncovered may lead nowhere.
-  if (session.reaches("no_btn")) open.clear();
+  // What the shell leaves uncovered may lead nowhere.
+  if (!covers().empty()) open.clear();
   return open;
 }
 
@@ -139,6 +192,9 @@ std::string Player::whereabouts() const {
   for (int item = 1; item <= room()->plan().items; ++item) {
     if (!room()->taken(item)) words += numbered(" ", item);
   }
+  const std::vector<Object*> covering = covers();
+  if (!covering.empty()) words += "; the presses are taken by";
+  for (const Object* cover : covering) words += ' ' + cover->path();
   return words;
 }
 

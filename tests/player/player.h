@@ -31,8 +31,11 @@ class Player {
   bool finish();
   /// One move, without waiting for what comes of it.
   void move();
-  /// Closes the shell's options panel and quit dialog.
-  void dismissDialogs();
+  /// Closes whatever the shell has laid over the room: a panel, a dialog, an advert. It learns
+  /// which control does so by trying each on a replay of the game, once for all rooms.
+  void uncoverRoom();
+  /// The shell's clips that take the presses meant for the room's view.
+  std::vector<Object*> covers() const;
   /// For a failure message.
   std::string whereabouts() const;
 
@@ -57,6 +60,9 @@ class Player {
   };
 
   std::vector<Move> moves();
+  /// False if nothing of the shell's closes what covers the room.
+  bool closeACover();
+  bool closesACover(const Object& control) const;
   bool tapIcon(int item);
   std::string place() const;
 

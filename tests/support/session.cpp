@@ -11,6 +11,7 @@
 #include "shell/game.h"
 #include "stage/text_field.h"
 #include "tools/driver/paths.h"
+#include "tools/driver/temp_folder.h"
 
 namespace kelvane::test {
 namespace {
@@ -21,14 +22,51 @@ std::vector<const art::Book*> booksWith(const art::Book* own) {
   return books;
 }
 
+std::map<std::string, std::string> filesIn(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> files;
+  if (folder.empty()) return files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    std::ifstream file(entry.path(), std::ios::binary);
+    files[entry.path().filename()] = std::string(std::istreambuf_iterator<char>(file), {});
+  }
+  return files;
+}
+
+/// A folder that holds these files before anything else is made.
+struct FilledFolder : TempFolder {
+  explicit FilledFolder(const std::map<std::string, std::string>& files) {
+    for (const auto& [name, text] : files) write(name, text);
+  }
+};
+
+class Replay : private FilledFolder, public Session {
+ public:
+  Replay(Options options, const std::map<std::string, std::string>& files, bool hasData)
+      : FilledFolder(files), Session(withData(std::move(options), hasData)) {}
+
+ private:
+  Options withData(Options options, bool hasData) const {
+    options.data = hasData ? FilledFolder::path() : std::filesystem::path();
+    return options;
+  }
+};
+
 }  // namespace
 
 Session::Session(const Options& options)
     : host(options.seed, options.data),
       books(booksWith(options.book)),
       stage(host, books),
-      driver(stage, host) {
+      driver(stage, host),
+      options_(options),
+      startingData_(filesIn(options.data)) {
   options.start ? options.start(stage) : startGame(stage);
+}
+
+std::unique_ptr<Session> Session::replay() const {
+  auto again = std::make_unique<Replay>(options_, startingData_, !options_.data.empty());
+  for (const std::string& input : driver.inputs()) again->driver.require(input);
+  return again;
 }
 
 Session::~Session() {
@@ -81,18 +119,18 @@ bool Session::reaches(std::string_view path) const {
 
 void Session::drag(const std::vector<Point>& route, double step) {
   Point at = route.front();
-  stage.pointerMove(at);
-  stage.pointerDown(at);
+  driver.move(at);
+  driver.down(at);
   for (const Point& to : route) {
     const Point from = at;
     const int steps = static_cast<int>(std::ceil(std::hypot(to.x - from.x, to.y - from.y) / step));
     for (int i = 1; i <= steps; ++i) {
       at = {std::lerp(from.x, to.x, double(i) / steps), std::lerp(from.y, to.y, double(i) / steps)};
       driver.wait(16);
-      stage.pointerMove(at);
+      driver.move(at);
     }
   }
-  stage.pointerUp(at);
+  driver.up(at);
 }
 
 int Session::traced(std::string_view start) {

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +29,7 @@ class Session {
 
   Session() : Session(Options{}) {}
   explicit Session(const Options& options);
-  ~Session();
+  virtual ~Session();
 
   /// Driver commands, parted by line ends or semicolons.
   void run(std::string_view script);
@@ -49,12 +51,19 @@ class Session {
   /// For a test of faults: takes them, so that they don't fail it.
   std::vector<std::string> takeFaults();
 
+  /// Another run of the game from the same start, given all the inputs that this one has had, so
+  /// that it stands where this one does. What is tried there leaves this one as it is.
+  std::unique_ptr<Session> replay() const;
+
   HeadlessHost host;
   std::vector<const art::Book*> books;
   Stage stage;
   Driver driver;
 
  private:
+  Options options_;
+  /// The files of the data folder as they were before the game started.
+  std::map<std::string, std::string> startingData_;
   size_t faultsTaken_ = 0;
 };
 

@@ -65,6 +65,12 @@ bool isOneWord(std::string_view text) {
   return !text.empty() && text.find_first_of(blanks) == text.npos;
 }
 
+/// As few digits as read back as the same number.
+std::string exactly(double number) {
+  char digits[32];
+  return std::string(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+}
+
 /// To a ten-thousandth, and without a fraction where it has none.
 Json toJson(double number) {
   number = std::round(number * 1e4) / 1e4;
@@ -130,17 +136,17 @@ Json Driver::execute(std::string_view command, std::string_view rest) {
     tap(at);
     if (isOneWord(rest)) return Json{{"point", toJson(at)}};
   } else if (command == "down") {
-    stage_.pointerDown(readPoint(rest, "down X Y"));
+    down(readPoint(rest, "down X Y"));
   } else if (command == "move") {
-    stage_.pointerMove(readPoint(rest, "move X Y"));
+    move(readPoint(rest, "move X Y"));
   } else if (command == "up") {
-    stage_.pointerUp(readPoint(rest, "up X Y"));
-  } else if (command == "back") {
-    alone(), stage_.notify(On::BackKey);
-  } else if (command == "activate") {
-    alone(), stage_.notify(On::Activate);
-  } else if (command == "deactivate") {
-    alone(), stage_.notify(On::Deactivate);
+    up(readPoint(rest, "up X Y"));
+  } else if (command == "back" || command == "activate" || command == "deactivate") {
+    alone();
+    inputs_.push_back(name);
+    stage_.notify(command == "back"       ? On::BackKey
+                  : command == "activate" ? On::Activate
+                                          : On::Deactivate);
   } else if (command == "expect") {
     expect(rest);
   } else if (command == "shot") {
@@ -175,13 +181,34 @@ Point Driver::pointOf(std::string_view path) const {
 }
 
 void Driver::tap(Point at) {
+  note("tap", at);
   stage_.pointerMove(at);
   stage_.pointerDown(at);
   stage_.pointerUp(at);
 }
 
+void Driver::down(Point at) {
+  note("down", at);
+  stage_.pointerDown(at);
+}
+
+void Driver::move(Point at) {
+  note("move", at);
+  stage_.pointerMove(at);
+}
+
+void Driver::up(Point at) {
+  note("up", at);
+  stage_.pointerUp(at);
+}
+
 void Driver::wait(Time ms) {
+  inputs_.push_back("wait " + exactly(ms));
   stage_.advanceTo(stage_.now() + ms);
+}
+
+void Driver::note(std::string_view command, Point at) {
+  inputs_.push_back(std::string(command) + ' ' + exactly(at.x) + ' ' + exactly(at.y));
 }
 
 Json Driver::describe(const Object& object) const {

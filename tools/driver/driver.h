@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "stage/stage.h"
 #include "tools/driver/headless_host.h"
@@ -42,7 +43,13 @@ class Driver {
   /// Where `tap PATH` would press.
   Point pointOf(std::string_view path) const;
   void tap(Point at);
+  void down(Point at);
+  void move(Point at);
+  void up(Point at);
   void wait(Time ms);
+
+  /// Every input given so far, as the commands that would give it again.
+  const std::vector<std::string>& inputs() const { return inputs_; }
 
  private:
   nlohmann::ordered_json execute(std::string_view command, std::string_view rest);
@@ -50,10 +57,12 @@ class Driver {
   nlohmann::ordered_json targets() const;
   void expect(std::string_view rest) const;
   void shot(std::string_view file);
+  void note(std::string_view command, Point at);
 
   Stage& stage_;
   HeadlessHost& host_;
   std::unique_ptr<Renderer> renderer_;
+  std::vector<std::string> inputs_;
 };
 
 }  // namespace kelvane
