@@ -12,6 +12,8 @@ TEST(Room4, TheRedButtonWaitsForItsSwitchAndTheSafeTakesTheMugShot) {
   game.run("tap buttonhit; expect redbox frame 1");
   game.walkTo("# The wastebasket");
   EXPECT_THAT(game.items(), ElementsAre(5));
+  // Pressed, the button keeps its cord lit: the power has not gone.
+  game.run("expect redcord frame 3; tap bck_btn; expect redcord frame 3");
 }
 
 TEST(Room4, TheScannerAndTheSmokedGlassFinishWhenTheirViewIsLeftAtOnce) {
