@@ -146,7 +146,8 @@ void InventoryBar::closeGaps(std::vector<int> slots) {
     // Each pass looks at the first slots of the second and third pages before its move, against
     // what the bar last saw of them; the page shown decides which of them counts.
     const bool second = slots[slotsOnPage] != 0;
-    const bool third = slots[2 * slotsOnPage] != 0;
+    // Room 4's bar of ten slots has no third page.
+    const bool third = std::ssize(slots) > 2 * slotsOnPage && slots[2 * slotsOnPage] != 0;
     if (second && !secondPageFilled_) setNextArrow(false, dim);
     if (second && page_ == 0) {
       secondPageFilled_ = true;
