@@ -25,7 +25,7 @@ void level1::restoreScene() {
   showWhileLying("vfirstkey_mc", a7, SunKey);
 
   hideOnce("wallcurtain_mc", a10);
-  hideOnce("pailkey_mc", taken(ShellKey));
+  restore("pailkey_mc", {{taken(ShellKey), 2}});
   hideOnce("firstpaste_mc", taken(Knife));
   hideOnce("stobj5", taken(BoatHook));
 }
