@@ -48,7 +48,8 @@ void level4::restoreScene() {
 void level4::restoreRedBox() {
   restore("redbox", {{open2, 2}, {open4, 3}});
   restore("redbox1", {{open3, 2}});
-  // Once the button has been pressed, the cord stays lit, without the arrows that ask for the press.
+  // Once the button has been pressed, the cord stays lit, without the arrows that ask for the
+  // press.
   restore("redcord", {{open2, 2}, {open4, 3}});
 }
 
