@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
-#include <numeric>
 
 #include "puzzles/random_number.h"
 #include "tests/player/room_session.h"
@@ -66,8 +65,8 @@ TEST(Shuffle, DealsEachValueOnceToTheEndsOfTheRange) {
   for (const auto& [low, high] : ranges) {
     std::vector<int> dealt = randomNumber::generateRandom(host, low, high);
     std::sort(dealt.begin(), dealt.end());
-    std::vector<int> each(static_cast<size_t>(std::int64_t{high} - low + 1));
-    std::iota(each.begin(), each.end(), low);
+    std::vector<int> each;
+    for (std::int64_t value = low; value <= high; ++value) each.push_back(static_cast<int>(value));
     EXPECT_EQ(dealt, each) << low << " to " << high;
   }
   for (const auto& [low, high] : {std::pair{3, 2}, {most, least}, {most, most - 1}}) {
