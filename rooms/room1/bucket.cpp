@@ -1,5 +1,7 @@
 // The pail: four shells lie on a key, and are dragged off it.
 
+#include <cmath>
+
 #include "rooms/room1/level1.h"
 
 namespace kelvane {
@@ -30,6 +32,12 @@ void drag(Clip& shell) {
   });
 }
 
+/// A shell is on the dish only at the drop point; one let go anywhere else is drawn in the pail.
+bool liesOnDish(const Clip& shell) {
+  const Point at = shell.position();
+  return std::abs(at.x - dropPoint.x) < 0.5 && std::abs(at.y - dropPoint.y) < 0.5;
+}
+
 void freeze(Clip& bucket) {
   bucket.child("dsbn_hit").show();
   for (int k = 1; k <= shells; ++k) bucket.child("m", k).unwire();
@@ -39,7 +47,12 @@ void freeze(Clip& bucket) {
 
 void level1::wireBucket(Clip& bucket) {
   bucket.child("dsbn_hit").hide();
-  offer(bucket.child("stobj2"), {.then = [&bucket] { freeze(bucket); }});
+  offer(bucket.child("stobj2"), {.then = [this, &bucket] {
+          freeze(bucket);
+          for (int k = 1; k <= shells; ++k) {
+            if (liesOnDish(bucket.child("m", k))) onDish[k - 1].set();
+          }
+        }});
   for (int k = 1; k <= shells; ++k) {
     Clip& shell = bucket.child("m", k);
     shell.wire("mtcsfn", [&shell] { drag(shell); });

@@ -26,6 +26,9 @@ void level1::restoreScene() {
 
   hideOnce("wallcurtain_mc", a10);
   restore("pailkey_mc", {{taken(ShellKey), 2}});
+  for (int k = 1; k <= int(onDish.size()); ++k) {
+    restore(numbered("pailkey_mc.sh", k), {{onDish[k - 1], 2}});
+  }
   hideOnce("firstpaste_mc", taken(Knife));
   hideOnce("stobj5", taken(BoatHook));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "rooms/framework/furnished_room.h"
 
 namespace kelvane {
@@ -30,6 +32,8 @@ class level1 : public FurnishedRoom {
   Flag a7 = flag("a7");    // the sailor's box is open
   Flag a8 = flag("a8");    // the postcard has been seen
   Flag a10 = flag("a10");  // the tiles on the wall have been seen
+  /// The shells that lay on the dish when the shell key was taken: every view shows them there.
+  std::array<Flag, 4> onDish{flag("dish1"), flag("dish2"), flag("dish3"), flag("dish4")};
 
   Flag b1 = flag("b1");  // the boat hook has been used
   Flag b2 = flag("b2");  // the knife has been used

@@ -56,7 +56,11 @@ TEST(Room1, ShellsStayWhereTheyAreLeftOrLandOnTheDishAndFreezeOnceTheKeyIsTaken)
 
   game.run("tap stobj2");
   EXPECT_FALSE(game.reaches("m2"));
-  game.run("tap backbtn; tap bgClip.hit6");
+  // From across the room, the one shell dragged off lies on the dish and the rest in the pail.
+  game.run("tap backbtn");
+  game.run("expect pailkey_mc.sh1 frame 2; expect pailkey_mc.sh2 frame 1");
+  game.run("expect pailkey_mc.sh3 frame 1; expect pailkey_mc.sh4 frame 1");
+  game.run("tap bgClip.hit6; expect pailkey_mc.sh1 frame 2");
   EXPECT_FALSE(game.reaches("bucketHit2"));
 }
 
