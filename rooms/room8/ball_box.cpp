@@ -21,6 +21,10 @@ constexpr int inside = 19;
 constexpr int comingOut = 30;
 constexpr int outside = 50;
 
+/// The ball seen in the chute while it rolls inside: the last frame is empty, and it stays there.
+constexpr std::string_view inChute = "BallInTheChute";
+constexpr int inChuteGone = 74;
+
 constexpr Time rollingMs = 1500;
 constexpr Time openingMs = 3000;
 
@@ -50,6 +54,7 @@ void level8::declareBallBox() {
   reveal("uyiu7_2175", {.frame = boxOpen, .offers = "object8"});
 
   clipScript("Timeline_2179", inside, [](Clip& hole) { hole.stop(); });
+  clipScript(inChute, inChuteGone, [](Clip& ball) { ball.stop(); });
   clipScript("Timeline_2179", outside, [this](Clip& hole) {
     hole.stop();
     bar().showIcon(Ball);

@@ -117,6 +117,16 @@ TEST(Room8, AHoleOutOfOrderStartsTheBoxOverAndASpareOneDoesNot) {
   EXPECT_THAT(game.items(), Not(Contains(chart)));
 }
 
+TEST(Room8, TheBallIsSeenInTheChuteOnlyWhileItRollsBack) {
+  RoomSession game(8);
+  game.walkTo("# The ball goes through");
+  drop(game, {1});
+  game.run("wait 1000; expect obj9 visible false");
+  EXPECT_LT(game.clip("hitpuzz.s1.inchute").frame(), 74);
+  game.run("wait 1000; expect obj9 visible true; expect hitpuzz.s1 frame 19");
+  game.run("wait 5000; expect hitpuzz.s1.inchute frame 74");
+}
+
 TEST(Room8, WithoutTheChartTheBoxOpensOnClosingAndGivesBackTheBallInFlight) {
   RoomSession game(8);
   game.walkTo("# The chart numbers");
