@@ -42,9 +42,10 @@ void level7::restoreScene() {
   restore("escapeway", {{use12, 6}});
 }
 
-/// The flowers on the hive's door open once the plan has been read, in every view of the hive.
+/// The flowers on the hive's door open once the plan has been read, in every view of the hive, and
+/// only then is there a bee to be led among them.
 void level7::restoreHiveFlowers() {
-  for (const std::string_view hive : {"hiveflowers", "chaincups.hiveflowers"})
+  for (const std::string_view hive : {"hiveflowers", "chaincups.hiveflowers", "beeround.ball"})
     restore(hive, {{ph5, 2}});
 }
 

@@ -51,7 +51,9 @@ TEST(Room7, NoAnswerShowsBeforeItCounts) {
   RoomSession hive(7);
   hive.walkTo("tap bgClip.obj7");
   hive.run("tap bgClip.hitj3; expect hiveflowers frame 1; tap hita6; expect hiveflowers frame 1");
+  hive.run("expect puzzlegdraw.ball frame 1");
   hive.run("tap obj7; wait 1000; tap ways; tap close3; wait 1000; expect hiveflowers frame 2");
+  hive.run("expect puzzlegdraw.ball frame 2");
   hive.run("tap backbtn; expect chaincups.hiveflowers frame 2");
 }
 
