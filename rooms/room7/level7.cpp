@@ -78,12 +78,10 @@ void level7::declareStudio() {
 
   // The black box holds the key of the trellis.
   view("s12", {.back = "bg1"}, [this] { wireScrews(); });
-  // The curtains over the long painting lead to it wherever they are seen, and so does all else
-  // that the room leads to: the triptych takes its panel only close up, the box its screwdriver.
+  // The curtains over the long painting lead to it wherever they are seen.
   view("s13", {.back = "bg1"}, [this] {
     hotspot("hita4", "s14").hiddenOnce(use7);
     hotspot("hitc1", "s15");
-    hotspots("hitd", {"s6", "s12", "s3"});
   });
   view("s14", {.back = "s13"}, [this] {
     useSpot("hitobj7", {.item = IvyKey, .sets = use7, .sends = {"sec_bg", 2}}).hiddenOnce(use7);
@@ -99,7 +97,6 @@ void level7::declareStudio() {
   view("s30", {.back = "bg1"}, [this] {
     hotspot("hitb2", "s31").hiddenOnce(use12);
     hotspot("hitc2", "s15");
-    hotspots("hite", {"s6", "s12", "s9", "s3"});
   });
   view("s31", {.back = "s30"}, [this] {
     useSpot("hitobj12",

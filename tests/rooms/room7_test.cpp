@@ -65,27 +65,6 @@ TEST(Room7, TheCurtainsLeadToTheLongPaintingFromEachViewThatShowsThem) {
   }
 }
 
-TEST(Room7, TheWallViewsLeadCloseToWhatTheRoomLeadsTo) {
-  const struct {
-    const char* view;
-    const char* spot;
-    const char* closeUp;
-  } rows[] = {
-      {"hit8", "hitd1", "s6"},  {"hit8", "hitd2", "s12"},  {"hit8", "hitd3", "s3"},
-      {"hit10", "hite1", "s6"}, {"hit10", "hite2", "s12"}, {"hit10", "hite3", "s9"},
-      {"hit10", "hite4", "s3"},
-  };
-  for (const auto& row : rows) {
-    RoomSession game(7);
-    game.run(std::string("tap bgClip.") + row.view + "; tap " + row.spot);
-    EXPECT_EQ(game.view(), row.closeUp) << row.spot;
-  }
-  // The triptych takes its panel once it is seen close up from the trellis's wall.
-  RoomSession game(7);
-  game.walkTo("tap bgClip.hit3");
-  game.run("tap bgClip.hit8; tap hitd1; tap obj2; tap hitobj1; expect phframe frame 2");
-}
-
 TEST(Room7, TheWinchTakesItsChainOnlyAfterItsCogwheelAndFreesTheRoomBeforeItLeads) {
   RoomSession game(7);
   game.walkTo("obj11");
