@@ -5,6 +5,7 @@
 namespace kelvane::test {
 namespace {
 
+using testing::AnyOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -13,6 +14,15 @@ TEST(Room6, TheDoorThatIsLookedAtCloserIsAmongTheViewsAhead) {
   RoomSession game(6);
   ASSERT_TRUE(game.player.reach("zoomdoor"));
   EXPECT_THAT(game.room().viewsAhead(), Contains("s1")) << game.view();
+}
+
+TEST(Room6, EveryPointOfTheSideboardLeadsToTheCloseUpOfOneOfItsDoors) {
+  RoomSession game(6);
+  for (int x = 24; x <= 208; ++x) {
+    game.run(numbered("tap ", x) + " 440");
+    EXPECT_THAT(game.view(), AnyOf("s2", "s38")) << "at x " << x;
+    if (game.view() != "bg1") game.run("tap backbtn");
+  }
 }
 
 TEST(Room6, TheCrankComesAlongOnceIfItIsLeftInTheEmbers) {
