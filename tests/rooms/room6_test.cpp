@@ -5,7 +5,6 @@
 namespace kelvane::test {
 namespace {
 
-using testing::AnyOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -16,12 +15,27 @@ TEST(Room6, TheDoorThatIsLookedAtCloserIsAmongTheViewsAhead) {
   EXPECT_THAT(game.room().viewsAhead(), Contains("s1")) << game.view();
 }
 
-TEST(Room6, EveryPointOfTheSideboardLeadsToTheCloseUpOfOneOfItsDoors) {
-  RoomSession game(6);
-  for (int x = 24; x <= 208; ++x) {
-    game.run(numbered("tap ", x) + " 440");
-    EXPECT_THAT(game.view(), AnyOf("s2", "s38")) << "at x " << x;
-    if (game.view() != "bg1") game.run("tap backbtn");
+TEST(Room6, NeighboursInTheWideViewsLeaveNoStripBetweenTheirSpots) {
+  struct Line {
+    std::string_view view;
+    int x, y, dx, dy, points;
+    std::vector<std::string_view> leadsTo;
+  };
+  const Line lines[] = {
+      {"bg1", 24, 440, 1, 0, 185, {"s2", "s38"}},   // the sideboard's two doors
+      {"bg1", 740, 370, 1, 0, 40, {"s17", "s7"}},   // the button's plate and the cocktail cabinet
+      {"s1", 960, 340, 0, 1, 100, {"s16", "s26"}},  // the glass case on the dressing table
+  };
+  for (const Line& line : lines) {
+    RoomSession game(6);
+    if (line.view == "s1") game.walkTo("hitj1");
+    for (int i = 0; i < line.points; ++i) {
+      const int x = line.x + i * line.dx;
+      const int y = line.y + i * line.dy;
+      game.run(numbered(numbered("tap ", x) + " ", y));
+      EXPECT_THAT(line.leadsTo, Contains(game.view())) << "at " << x << ", " << y;
+      if (game.view() != line.view) game.run("tap backbtn");
+    }
   }
 }
 
