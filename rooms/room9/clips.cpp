@@ -9,6 +9,8 @@ void level9::declareClips() {
 
   // The wall cabinet and its copy; both show the tiles face down until they are solved.
   button("jtyuj_2501", {.frame = 2, .name = "swapzoom", .leadsTo = "s5"});
+  // Only the screwdriver's use plays the cover coming off; a later visit finds it gone.
+  steps("CoverComingOff", {.frames = through(2, 46)});
   reveal("jtyuj_2501", {.frame = 3, .offers = "object2"});
   viewCopy("GDFHD_2386", {.frame = 3, .mirrors = "object2"});
 

@@ -32,8 +32,11 @@ void level9::declareViews() {
 
   // The wall cabinet: a cover, then a picture in tiles.
   view("s4", {.back = "bg1"}, [this] {
-    useSpot("hitobj1",
-            {.item = Screwdriver, .sets = use1, .sends = {"scrowcup", 2}, .advert = true})
+    useSpot("hitobj1", {.item = Screwdriver,
+                        .sets = use1,
+                        .sends = {"scrowcup", 2},
+                        .then = [this] { child("scrowcup.coveroff").gotoAndStop(2); },
+                        .advert = true})
         .hiddenOnce(use1);
   });
   view("s5", {.back = "s4"});  // puzzleiswap

@@ -51,6 +51,15 @@ TEST(Room9, TheBookStartsOverUntilItIsSolvedAndLeavesOnceItIsEmpty) {
   EXPECT_THAT(game.items(), Not(Contains(book)));
 }
 
+TEST(Room9, TheCoverIsSeenComingOffOnlyAsItIsUnscrewed) {
+  RoomSession game(9);
+  game.walkTo("# The screwdriver takes the cover off");
+  game.run("tap bgClip.hit3; tap obj1; tap hitobj1; expect scrowcup frame 2");
+  game.run("expect scrowcup.coveroff frame 2; expect stop_mc visible false; wait 1000");
+  game.run("expect scrowcup.coveroff frame 46; tap backbtn; tap bgClip.hit3");
+  game.run("expect scrowcup frame 2; expect scrowcup.coveroff frame 1");
+}
+
 TEST(Room9, ClipsThatHaveRunShowTheirLastFrameOnTheNextVisit) {
   RoomSession game(9);
   game.walkTo("# The scissors open");
