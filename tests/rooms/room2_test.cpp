@@ -35,7 +35,8 @@ TEST(Room2, ADialSpringsBackUnlessItFollowsItsArrowToTheEnd) {
     game.drag(route, 40);
     EXPECT_EQ(game.clip("s1_mc").rotation(), 0);
   }
-  game.drag({top, right, bottom, left}, 40);
+  // The knob takes the finger out to the track on its plate, where its pointer runs.
+  game.drag({{390, 338}, {496, 444}, {390, 550}, {284, 444}}, 40);
   EXPECT_NE(game.clip("s1_mc").rotation(), 0);
 }
 
