@@ -69,8 +69,8 @@ void Player::uncoverRoom() {
   }
 }
 
-std::vector<Object*> Player::covers() const {
-  std::vector<Object*> found;
+std::vector<std::string> Player::covers() const {
+  std::vector<std::string> found;
   Room* scene = room();
   if (!scene) return found;
   const HitMap map(session.stage.root());
@@ -79,7 +79,8 @@ std::vector<Object*> Player::covers() const {
       Object* cover = map.objectAt({x, y});
       if (!cover || cover->isInside(*scene)) continue;
       while (cover->parent() && cover->parent() != &session.stage.root()) cover = cover->parent();
-      if (std::find(found.begin(), found.end(), cover) == found.end()) found.push_back(cover);
+      if (std::find(found.begin(), found.end(), cover->path()) == found.end())
+        found.push_back(cover->path());
     }
   }
   return found;
@@ -107,17 +108,12 @@ bool Player::closesACover(const Object& control) const {
   if (!at) return false;
   const std::unique_ptr<Session> replay = session.replay();
   const Player there(*replay);
-  const auto coveredBy = [](const Player& player) {
-    std::vector<std::string> paths;
-    for (const Object* cover : player.covers()) paths.push_back(cover->path());
-    return paths;
-  };
-  const std::vector<std::string> here = coveredBy(*this);
+  const std::vector<std::string> here = covers();
   // Something not given as an input, such as a test's own call, would show nothing there.
-  if (coveredBy(there) != here) throw Driver::Failure("the replay stands elsewhere than the game");
+  if (there.covers() != here) throw Driver::Failure("the replay stands elsewhere than the game");
   replay->driver.tap(*at);
   replay->driver.wait(pauseMs);
-  return there.room() && !replay->host.exitRequested() && coveredBy(there).size() < here.size();
+  return there.room() && !replay->host.exitRequested() && there.covers().size() < here.size();
 }
 
 void Player::move() {
@@ -192,9 +188,9 @@ std::string Player::whereabouts() const {
   for (int item = 1; item <= room()->plan().items; ++item) {
     if (!room()->taken(item)) words += numbered(" ", item);
   }
-  const std::vector<Object*> covering = covers();
+  const std::vector<std::string> covering = covers();
   if (!covering.empty()) words += "; the presses are taken by";
-  for (const Object* cover : covering) words += ' ' + cover->path();
+  for (const std::string& cover : covering) words += ' ' + cover;
   return words;
 }
 

@@ -34,8 +34,8 @@ class Player {
   /// Closes whatever the shell has laid over the room: a panel, a dialog, an advert. It learns
   /// which control does so by trying each on a replay of the game, once for all rooms.
   void uncoverRoom();
-  /// The shell's clips that take the presses meant for the room's view.
-  std::vector<Object*> covers() const;
+  /// The paths of the shell's clips that take the presses meant for the room's view.
+  std::vector<std::string> covers() const;
   /// For a failure message.
   std::string whereabouts() const;
 
