@@ -88,6 +88,9 @@ void level6::declareClips() {
   steps("grt_2066", {.frames = {2}, .blocks = true, .lingerMs = 300, .leadsTo = "s33"});
   button("juyj_2068", {.frame = 2, .name = "zoomsy", .leadsTo = "s46"});
 
+  // The trolley's covers going down to its lower shelf.
+  steps("CoversGoingDown", {.frames = through(2, 31)});
+
   // In the panels: the ice bucket, the fan, the passport, the bag, the watch and the casket.
   button("Timeline_1895", {.name = "clickse", .sets = ph3, .shows = 2});
   reveal("Timeline_1895", {.frame = 2, .offers = "object2"});

@@ -167,6 +167,8 @@ void level6::declareBedroom() {
 
   // The trolley tells the sideboard's sweets.
   view("s36", {.back = "s1"}, [this] {
+    // The first look lifts the covers off the sweets and sets them down on the lower shelf.
+    if (!ph13) child("coverslift").gotoAndStop(2);
     ph13.set();
     hotspot("hita9", "s37");
   });

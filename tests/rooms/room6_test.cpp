@@ -119,5 +119,13 @@ TEST(Room6, TheSwitchLeadsToItsSignOnlyWhenItIsPressed) {
   EXPECT_EQ(game.view(), "s32");
 }
 
+TEST(Room6, TheCoversAreSeenGoingDownToTheShelfOnlyOnTheFirstLookAtTheTrolley) {
+  RoomSession game(6);
+  game.walkTo("# The trolley's sweets");
+  game.run("expect trolley frame 1; tap hitj9; expect coverslift frame 2; wait 400");
+  game.run("expect coverslift frame 26; wait 200; expect coverslift frame 31; tap backbtn");
+  game.run("expect trolley frame 2; tap hitj9; wait 600; expect coverslift frame 1");
+}
+
 }  // namespace
 }  // namespace kelvane::test
