@@ -59,6 +59,9 @@ void level6::declareClips() {
         {.frames = through(2, 5), .ms = 300, .blocks = true, .lingerMs = 300, .leadsTo = "s11"});
   button("uu7_2002", {.frame = 6, .name = "zoomdoor", .leadsTo = "s1"});
 
+  // The glass case, in its own view, shows where the hammer strikes.
+  clipScript("k7ilko_2013", 1, [](Clip& glassCase) { glassCase.child("hammerplace").show(); });
+
   // The push button; the hatch opens in the main view.
   button("u67i_2015", {.frame = 2, .name = "buttclick", .sets = ph7, .leadsTo = "bg1"});
   steps("GDSFH_1778", {.frames = through(2, 4), .ms = 300, .blocks = true, .sets = ph8});

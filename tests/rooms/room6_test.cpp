@@ -127,5 +127,14 @@ TEST(Room6, TheCoversAreSeenGoingDownToTheShelfOnlyOnTheFirstLookAtTheTrolley) {
   game.run("expect trolley frame 2; tap hitj9; wait 600; expect coverslift frame 1");
 }
 
+TEST(Room6, TheHammersOutlineShowsOnTheGlassOnlyWhereTheHammerWorks) {
+  RoomSession game(6);
+  game.walkTo("# The hammer frees the push button");
+  game.run("expect buttoncups.hammerplace visible false; tap hitj5");
+  game.run("expect buttoncups.hammerplace visible false; tap backbtn; tap hitj3");
+  game.run("expect buttoncups.hammerplace visible true; tap obj8; tap hitobj5; wait 500");
+  game.run("expect buttoncups frame 2");
+}
+
 }  // namespace
 }  // namespace kelvane::test
