@@ -1,7 +1,5 @@
 // The pail: four shells lie on a key, and are dragged off it.
 
-#include <cmath>
-
 #include "rooms/room1/level1.h"
 
 namespace kelvane {
@@ -34,8 +32,7 @@ void drag(Clip& shell) {
 
 /// A shell is on the dish only at the drop point; one let go anywhere else is drawn in the pail.
 bool liesOnDish(const Clip& shell) {
-  const Point at = shell.position();
-  return std::abs(at.x - dropPoint.x) < 0.5 && std::abs(at.y - dropPoint.y) < 0.5;
+  return shell.position() == dropPoint;
 }
 
 void freeze(Clip& bucket) {
